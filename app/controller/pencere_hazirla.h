@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pencere_kontrol.h"
+
+#include <functional>
+
+namespace vek {
+
+// Start-up window options, in order: hide the title bar, leave full screen,
+// un-maximise, restore, set the title. Then, without waiting: refuse close and
+// show the window as the active one. `hazir` runs when the options are applied.
+void pencereyiHazirla(PencereKontrol& pencere, std::function<void()> hazir);
+
+}  // namespace vek

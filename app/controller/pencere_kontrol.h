@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+namespace vek {
+
+// Operations on the one host window. Every operation is asynchronous: the answer
+// comes back through the callback, later, or never (a stuck window system).
+enum class PencereIslemi {
+  boyutlanabilir,      // bayrak
+  tasinabilir,         // bayrak
+  hepUstte,            // only ever switched on
+  sinirlar,            // dikdortgen: position and size at once
+  boyut,               // dikdortgen.size(): keeps the position
+  sagUsteHizala,       // top-right of the visible area of the screen under the pointer
+  ortala,              // centre of that area
+  odakla,
+  goster,              // visible and active, restored first when minimised
+  geriYukle,           // un-minimise
+  kucultulmusMu,       // answer: bayrak
+  odaktaMi,            // answer: bayrak
+  sinirlariAl,         // answer: dikdortgen
+  kapatmayiReddet,     // bayrak: a close request becomes an event instead
+  yokEt,               // close for good
+  baslik,              // metin
+  baslikCubugunuGizle,
+  tamEkranMi,          // answer: bayrak
+  tamEkrandanCik,
+  buyutulmusMu,        // answer: bayrak
+  buyutmeyiKaldir,
+  suruklemeyiBaslat,   // native drag of the window from the pressed point
+};
+
+struct PencereKomutu {
+  PencereIslemi islem;
+  bool bayrak = false;
+  QRect dikdortgen;
+  QString metin;
+};
+
+struct PencereCevabi {
+  QString hata;  // empty: done
+  bool bayrak = false;
+  QRect dikdortgen;
+};
+
+enum class PencereOlayi {
+  kapat,
+  odak,
+  odakKaybi,
+  buyut,
+  buyutmeKalkti,
+  kucult,
+  geriYuklendi,
+  boyutlaniyor,
+  boyutlandi,
+  tasiniyor,
+  tasindi,
+  tamEkranaGirdi,
+  tamEkrandanCikti,
+  yanastirildi,
+  yanastirmaKalkti,
+};
+
+class PencereKontrol {
+ public:
+  using Cevap = std::function<void(const PencereCevabi&)>;
+  using Dinleyici = std::function<void(PencereOlayi)>;
+
+  virtual ~PencereKontrol() = default;
+  virtual void calistir(const PencereKomutu& komut, Cevap cevap) = 0;
+
+  // One listener at a time (the controller); an empty function removes it.
+  virtual void dinleyiciAyarla(Dinleyici dinleyici) = 0;
+};
+
+// The displays as the host reports them.
+struct Ekran {
+  QSize fizikselBoyut;  // device pixels
+  double oran = 1.0;    // device pixels per logical pixel
+  QRect gorunurAlan;    // logical; without panels and docks
+};
+
+class EkranBilgisi {
+ public:
+  virtual ~EkranBilgisi() = default;
+  virtual QList<Ekran> ekranlar() const = 0;  // first: the one the window system lists first
+  virtual QPoint imlec() const = 0;
+};
+
+struct UygulamaBilgisi {
+  QString ad;
+  QString kimlik;
+  QString surum;
+  QString yapi;
+};
+
+}  // namespace vek

@@ -1,0 +1,225 @@
+#include "ayar.h"
+
+#include "saat.h"
+#include "vek_config.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageAuthenticationCode>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vek {
+
+namespace {
+
+constexpr char kVeriKlasoru[] = "tarvento_vek";
+constexpr char kKardesKlasoru[] = "tarvento_kesu";
+constexpr char kKardesPaketi[] = "com.tarvento.tarventoKesu";
+
+bool tumunuYaz(int fd, const QByteArray& veri) {
+  const char* p = veri.constData();
+  qsizetype kalan = veri.size();
+  while (kalan > 0) {
+    const ssize_t n = ::write(fd, p, static_cast<size_t>(kalan));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    kalan -= n;
+  }
+  return true;
+}
+
+// Temporary file in the same folder, flushed, renamed over the target, folder
+// flushed: a reader finds the old or the new content, never a torn one.
+bool atomikYaz(const QString& yol, const QByteArray& veri) {
+  const QByteArray hedef = QFile::encodeName(yol);
+  const QByteArray klasor = QFile::encodeName(QFileInfo(yol).absolutePath());
+  QByteArray gecici = klasor + "/." + QFile::encodeName(QFileInfo(yol).fileName()) + ".XXXXXX";
+  const int fd = ::mkstemp(gecici.data());  // created 0600
+  if (fd < 0) return false;
+  bool tamam = tumunuYaz(fd, veri) && ::fsync(fd) == 0;
+  tamam = (::close(fd) == 0) && tamam;
+  if (!tamam || ::rename(gecici.constData(), hedef.constData()) != 0) {
+    ::unlink(gecici.constData());
+    return false;
+  }
+  const int dfd = ::open(klasor.constData(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+bool sabitZamandaEsit(const QByteArray& a, const QByteArray& b) {
+  if (a.size() != b.size()) return false;
+  unsigned char fark = 0;
+  for (qsizetype i = 0; i < a.size(); ++i) fark |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return fark == 0;
+}
+
+}  // namespace
+
+AyarOrtami AyarOrtami::varsayilan(const Saat* saat) {
+  AyarOrtami o;
+  const QString temel = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (!temel.isEmpty()) o.destekKlasoru = temel + u'/' + QString::fromLatin1(yapi::kPaketKimligi);
+  o.makineAdi = QSysInfo::machineHostName();
+  o.saat = saat;
+  return o;
+}
+
+QString Ayar::ayarDosyasi() const {
+  if (ortam_.destekKlasoru.isEmpty()) return {};
+  return ortam_.destekKlasoru + u'/' + QLatin1String(kVeriKlasoru) + QStringLiteral("/ayar.json");
+}
+
+std::optional<QString> Ayar::dosya() {
+  if (ortam_.destekKlasoru.isEmpty()) return std::nullopt;
+  const QString veri = ortam_.destekKlasoru + u'/' + QLatin1String(kVeriKlasoru);
+  if (!QFileInfo::exists(veri)) {
+    if (!QDir().mkpath(veri)) return std::nullopt;
+    // The file holds the seat's keys: owner only.
+    QFile::setPermissions(veri, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  if (gunlukDosyasi_.isEmpty()) gunlukDosyasi_ = veri + QStringLiteral("/baglanti.log");
+
+  const QString ayarYolu = veri + QStringLiteral("/ayar.json");
+  if (!QFileInfo::exists(ayarYolu)) {
+    const QString s = ortam_.destekKlasoru;
+    const QString p = QFileInfo(s).absolutePath();
+    const QString kesu = QLatin1String(kKardesKlasoru);
+    const QString adaylar[] = {
+        s + u'/' + kesu + QStringLiteral("/ayar.json"),
+        p + u'/' + kesu + u'/' + kesu + QStringLiteral("/ayar.json"),
+        p + u'/' + QLatin1String(kKardesPaketi) + u'/' + kesu + QStringLiteral("/ayar.json"),
+    };
+    for (const QString& aday : adaylar) {
+      QFile f(aday);
+      if (!QFileInfo(aday).isFile() || !f.open(QIODevice::ReadOnly)) continue;
+      const QByteArray icerik = f.readAll();
+      if (f.error() != QFileDevice::NoError) continue;
+      if (atomikYaz(ayarYolu, icerik)) break;
+    }
+  }
+  return ayarYolu;
+}
+
+Json Ayar::degerler() const {
+  Json d = Json::object();
+  d["kasaAdres"] = utf8(kasaAdres);
+  d["kod"] = utf8(kod);
+  d["gevsek"] = gevsek;
+  d["pc"] = pc;
+  d["salon"] = utf8(salon);
+  d["kapaliBitis"] = kapaliBitis ? Json(utf8(kapaliBitis->metin())) : Json(nullptr);
+  if (!anahtar.isEmpty()) d["anahtar"] = utf8(anahtar);
+  if (!kira.isEmpty()) d["kira"] = utf8(kira);
+  if (!kiraAnahtar.isEmpty()) d["kiraAnahtar"] = utf8(kiraAnahtar);
+  if (sahipli) d["sahipli"] = true;
+  if (!firma.isEmpty()) d["firma"] = utf8(firma);
+  if (!engelFirma.isEmpty()) d["engelFirma"] = utf8(engelFirma);
+  if (calinti) d["calinti"] = true;
+  return d;
+}
+
+QString Ayar::imza(const Json& degerler) const {
+  const QByteArray anahtarMetni =
+      QByteArray(yapi::kImzaOnek) + ortam_.makineAdi.toUtf8() + QByteArray(yapi::kImzaSonek);
+  const std::string mesaj = jsonYaz(degerler);
+  return QString::fromLatin1(QMessageAuthenticationCode::hash(
+                                 QByteArray::fromStdString(mesaj), anahtarMetni,
+                                 QCryptographicHash::Sha256)
+                                 .toHex());
+}
+
+void Ayar::doldur(const Json& n) {
+  kasaAdres = metinBicimi(n, "kasaAdres");
+  kod = metinBicimi(n, "kod");
+  gevsek = bayrak(n, "gevsek");
+  pc = bayrak(n, "pc");
+  salon = metinBicimi(n, "salon");
+  kapaliBitis = IsoZaman::coz(metinBicimi(n, "kapaliBitis"));
+  anahtar = metinBicimi(n, "anahtar");
+  kira = metinBicimi(n, "kira");
+  kiraAnahtar = metinBicimi(n, "kiraAnahtar");
+  sahipli = bayrak(n, "sahipli");
+  firma = metinBicimi(n, "firma");
+  engelFirma = metinBicimi(n, "engelFirma");
+  calinti = bayrak(n, "calinti");
+}
+
+Ayar Ayar::oku(AyarOrtami ortam) {
+  Ayar ayar(std::move(ortam));
+  const auto yol = ayar.dosya();
+  if (!yol) return ayar;
+  // Temporary files of a write that died half-way.
+  const QFileInfo bilgi(*yol);
+  for (const QString& ad : bilgi.dir().entryList({u'.' + bilgi.fileName() + QStringLiteral(".*")},
+                                                 QDir::Files | QDir::Hidden)) {
+    QFile::remove(bilgi.dir().filePath(ad));
+  }
+  if (!bilgi.exists()) return ayar;
+
+  QFile f(*yol);
+  if (!f.open(QIODevice::ReadOnly)) return ayar;
+  const QByteArray icerik = f.readAll();
+  if (f.error() != QFileDevice::NoError) return ayar;
+  const auto nesne = jsonCoz(std::string_view(icerik.constData(), icerik.size()));
+  if (!nesne || !nesne->is_object()) return ayar;
+
+  ayar.doldur(*nesne);
+  const auto imzaUyesi = nesne->find("imza");
+  if (imzaUyesi == nesne->end() || imzaUyesi->is_null()) {
+    ayar.gevsek = false;
+    ayar.yaz();
+  } else if (!imzaUyesi->is_string() ||
+             !sabitZamandaEsit(QByteArray::fromStdString(imzaUyesi->get<std::string>()),
+                               ayar.imza(ayar.degerler()).toLatin1())) {
+    ayar.gunluk(QStringLiteral(
+        "ayar dosyası elle değiştirilmiş: kasa adresi ve gevşek kilit sıfırlandı"));
+    ayar.gevsek = false;
+    ayar.kasaAdres.clear();
+    ayar.kapaliBitis.reset();
+    ayar.kira.clear();
+    ayar.kiraAnahtar.clear();
+    ayar.kurcalama = true;
+    ayar.yaz();
+  }
+  return ayar;
+}
+
+void Ayar::yaz() {
+  const auto yol = dosya();
+  if (!yol) return;
+  Json d = degerler();
+  d["imza"] = utf8(imza(d));
+  const std::string metin = jsonYaz(d);
+  atomikYaz(*yol, QByteArray::fromStdString(metin));
+}
+
+void Ayar::gunluk(const QString& metin) const {
+  if (gunlukDosyasi_.isEmpty()) return;
+  QFile f(gunlukDosyasi_);
+  const bool sifirla = f.exists() && f.size() > kGunlukSiniri;
+  if (!f.open(sifirla ? QIODevice::WriteOnly | QIODevice::Truncate
+                      : QIODevice::WriteOnly | QIODevice::Append)) {
+    return;
+  }
+  const QDateTime simdi = ortam_.saat ? ortam_.saat->simdi() : QDateTime::currentDateTime();
+  f.write((isoMetin(simdi) + u' ' + metin + u'\n').toUtf8());
+  f.flush();
+}
+
+}  // namespace vek

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class QApplication;
+
+namespace vek {
+
+class Ayar;
+class Saat;
+class PencereKontrol;
+class EkranBilgisi;
+
+// Everything the application root hands down to its one screen.
+struct VekBaglami {
+  Ayar& ayar;
+  Saat& saat;
+  PencereKontrol& pencere;
+  const EkranBilgisi& ekranlar;
+  bool bilgisayarMi = false;
+};
+
+// The application root: applies the theme and builds the main screen.
+class VekApp {
+ public:
+  static void temaUygula(QApplication& uygulama);
+  static QWidget* anaEkranYap(VekBaglami baglam, QWidget* ebeveyn);
+};
+
+}  // namespace vek

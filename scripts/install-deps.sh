@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs everything the client, its tools and its tests need on Debian 12.
+# Safe to run again: does nothing when every package is already present.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-websockets-dev libqt6opengl6-dev
+  libgl-dev libxkbcommon-dev libxcb1-dev
+  nlohmann-json3-dev libqrencode-dev
+  libgtest-dev libgmock-dev googletest
+  xvfb xdotool x11-utils imagemagick zbar-tools openbox
+  fonts-dejavu-core openssl ca-certificates
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all packages present"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

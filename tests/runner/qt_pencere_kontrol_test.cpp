@@ -1,0 +1,84 @@
+#include "runner/qt_pencere_kontrol.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace vek {
+namespace {
+
+// Runs one operation and waits for its answer, which must come from the event loop.
+PencereCevabi calistir(QtPencereKontrol& k, PencereKomutu komut) {
+  std::optional<PencereCevabi> cevap;
+  k.calistir(komut, [&](const PencereCevabi& c) { cevap = c; });
+  EXPECT_FALSE(cevap.has_value()) << "answered inside the call";
+  QElapsedTimer t;
+  t.start();
+  while (!cevap && t.elapsed() < 2000) QCoreApplication::processEvents();
+  EXPECT_TRUE(cevap.has_value());
+  return cevap.value_or(PencereCevabi{});
+}
+
+TEST(QtPencereKontrol, SinirlarBoyutVeSorgular) {
+  auto* w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+  auto& k = *new QtPencereKontrol(w);  // owned by the window
+  w->show();
+  calistir(k, {PencereIslemi::boyutlanabilir, false});
+  calistir(k, {PencereIslemi::sinirlar, false, QRect(10, 20, 300, 200)});
+  EXPECT_EQ(calistir(k, {PencereIslemi::sinirlariAl}).dikdortgen, QRect(10, 20, 300, 200));
+  EXPECT_EQ(w->minimumSize(), QSize(300, 200));  // not resizable: pinned
+  calistir(k, {PencereIslemi::boyut, false, QRect(0, 0, 320, 92)});
+  EXPECT_EQ(w->geometry(), QRect(10, 20, 320, 92));
+  calistir(k, {PencereIslemi::boyutlanabilir, true});
+  EXPECT_EQ(w->minimumSize(), QSize(0, 0));
+  calistir(k, {PencereIslemi::baslik, false, {}, "tarvento VEK"});
+  EXPECT_EQ(w->windowTitle(), "tarvento VEK");
+  calistir(k, {PencereIslemi::hepUstte});
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(calistir(k, {PencereIslemi::kucultulmusMu}).bayrak);
+  delete w;
+}
+
+TEST(QtPencereKontrol, KapatmaReddiVeYokEtme) {
+  QPointer<QWidget> w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+  QtPencereKontrol* k = new QtPencereKontrol(w);
+  std::vector<PencereOlayi> olaylar;
+  k->dinleyiciAyarla([&](PencereOlayi o) { olaylar.push_back(o); });
+  w->show();
+  calistir(*k, {PencereIslemi::kapatmayiReddet, true});
+  EXPECT_FALSE(w->close());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_NE(std::find(olaylar.begin(), olaylar.end(), PencereOlayi::kapat), olaylar.end());
+
+  olaylar.clear();
+  k->dinleyiciAyarla({});
+  bool cevaplandi = false;
+  k->calistir({PencereIslemi::yokEt}, [&](const PencereCevabi&) { cevaplandi = true; });
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_FALSE(cevaplandi);  // the control went with its window
+}
+
+TEST(QtPencereKontrol, TasimaVeBoyutOlaylariBildirilir) {
+  auto* w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+  auto& k = *new QtPencereKontrol(w);  // owned by the window
+  std::vector<PencereOlayi> olaylar;
+  k.dinleyiciAyarla([&](PencereOlayi o) { olaylar.push_back(o); });
+  w->setGeometry(0, 0, 200, 100);
+  w->show();
+  QCoreApplication::processEvents();
+  olaylar.clear();
+  w->move(3, 0);
+  w->resize(210, 100);
+  QCoreApplication::processEvents();
+  EXPECT_NE(std::find(olaylar.begin(), olaylar.end(), PencereOlayi::tasindi), olaylar.end());
+  EXPECT_NE(std::find(olaylar.begin(), olaylar.end(), PencereOlayi::boyutlandi), olaylar.end());
+  k.dinleyiciAyarla({});
+  delete w;
+}
+
+}  // namespace
+}  // namespace vek
