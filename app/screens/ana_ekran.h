@@ -4,20 +4,32 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace vek {
 
-// The one screen of the client. Until the screens are composed it shows the dark
-// lock background.
+class AnaEkranState;
+
+// The one screen of the client: owns the controller, starts it when first shown and
+// rebuilds its content whenever the controller reports a change.
 class AnaEkran : public QWidget {
   Q_OBJECT
  public:
-  AnaEkran(VekBaglami baglam, QWidget* ebeveyn = nullptr);
+  explicit AnaEkran(VekBaglami baglam, QWidget* ebeveyn = nullptr);
+  ~AnaEkran() override;
+
+  AnaEkranState& durum() { return *durum_; }
 
  protected:
+  void showEvent(QShowEvent* olay) override;
   void paintEvent(QPaintEvent* olay) override;
 
  private:
+  void yenidenKur();
+
   VekBaglami baglam_;
+  std::unique_ptr<AnaEkranState> durum_;
+  bool kurulumBekliyor_ = false;
 };
 
 }  // namespace vek

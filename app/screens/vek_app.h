@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QApplication;
@@ -18,6 +19,8 @@ struct VekBaglami {
   PencereKontrol& pencere;
   const EkranBilgisi& ekranlar;
   bool bilgisayarMi = false;
+  QString makineAdi;  // host name
+  QString surum;
 };
 
 // The application root: applies the theme and builds the main screen.

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "gorunum.h"
+#include "oturum_durumu.h"
+#include "pc_islemleri.h"
+#include "yerel_kilit.h"
+
+#include "app/core/ayar.h"
+#include "app/core/json_yardim.h"
+#include "app/core/saat.h"
+#include "app/link/kasa_baglantisi.h"
+
+#include <QObject>
+#include <QSet>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vek {
+
+// What the controller is given: the process-wide services and the platform.
+struct AnaEkranHizmetleri {
+  Ayar* ayar = nullptr;
+  Saat* saat = nullptr;
+  bool bilgisayarMi = false;
+  QString makineAdi;  // host name
+  QString surum;
+  quint16 kesifPortu = kKesifPortu;
+  std::function<QString()> makineKimligi;
+  std::function<QStringList()> arayuzAdresleri;  // empty: ask the host
+  PcIslemleri* pc = nullptr;                      // null: this platform's
+  OyunBaslatici* oyunBaslatici = nullptr;         // null: this platform's
+  YerelKilit* yerelKilit = nullptr;               // null: this platform's
+  std::unique_ptr<EkranYakalayici> yakalayici;    // null: this platform's
+  std::function<void()> sahiplikDenetle;          // ask the ownership service now
+};
+
+// An online staff check waiting for the cashier's answer: an error text, or none
+// for accepted.
+struct BekleyenCevap {
+  std::function<void(std::optional<QString>)> cevapla;
+  bool cevaplandi = false;
+};
+
+// The controller of the main screen: session state and clock, the cashier link and
+// its messages, and the view decision. Screens are composed from it on `degisti`.
+class AnaEkranState : public QObject {
+  Q_OBJECT
+ public:
+  explicit AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn = nullptr);
+  ~AnaEkranState() override;
+
+  void baslat();  // the screen is shown
+  void bitir();   // the screen is removed
+  bool ekranda() const { return ekranda_; }
+
+  // ---- session state and clock ----
+  OturumDurumu oturum;
+  Gorunum gorunum() const { return gorunum_; }
+  std::optional<Gorunum> pencereGorunumu() const { return pencereGorunumu_; }
+  Gorunum olmasiGereken() const;
+  bool izleniyor() const;
+  bool buyukEkran() const;
+  bool bakimSuruyor() const;
+  bool bilgisayarMi() const { return bilgisayarMi_; }
+
+  bool kurulumGerekli = false;
+  bool panelAcik = false;
+  bool siparisAcik = false;
+  bool mesajAcik = false;
+  bool oyunlarAcik = false;
+  std::int64_t panelZamaniMs;
+  std::optional<std::int64_t> bakimBitisMs;
+  std::int64_t okunmamis = 0;
+  bool uyarildi = false;
+  bool yetkiliAyar = false;
+
+  void tik();
+  void yenidenCiz(const std::function<void()>& degisiklik = {});
+  void gorunumuAyarla();
+  void panelAc();
+
+  // ---- cashier messages ----
+  KasaBaglantisi& baglanti() { return *baglanti_; }
+  const KasaBaglantisi& baglanti() const { return *baglanti_; }
+  void mesaj(const QString& metin);  // one inbound frame
+  void gonder(const Json& mesaj) { baglanti_->gonder(mesaj); }
+
+  Json kurallar = Json::object();
+  std::vector<Json> urunler;
+  std::vector<Json> mesajListesi;
+  std::optional<QSet<QString>> kurulu;
+  std::string sonOyunlar;
+  std::optional<std::int64_t> izlemeBitisMs;
+  std::optional<std::int64_t> buyukEkranIstegiMs;
+  bool ekranGonderiliyor = false;
+  std::vector<Json> oyunlar() const;
+
+  // ---- member login and staff check fields ----
+  bool uyeBekliyor = false;
+  std::optional<QString> uyeHata;
+  std::shared_ptr<BekleyenCevap> yetkiliCevap;
+  std::optional<QString> tuz;
+
+  Ayar& ayar() { return ayar_; }
+  Saat& saat() { return saat_; }
+
+ signals:
+  void degisti();  // the screen is to be rebuilt from the state
+
+ private:
+  void durumIsle(const Json& m);
+  void hataIsle(const Json& m);
+  void ekranGonder();
+  void oyunlariDenetle();
+
+  Ayar& ayar_;
+  Saat& saat_;
+  AnaEkranHizmetleri h_;
+  PcIslemleri varsayilanPc_;
+  OyunBaslatici varsayilanOyun_;
+  YerelKilit varsayilanKilit_;
+  PcIslemleri& pc_;
+  OyunBaslatici& oyunBaslatici_;
+  YerelKilit& yerelKilit_;
+  std::unique_ptr<EkranYakalayici> yakalayici_;
+  std::unique_ptr<KasaBaglantisi> baglanti_;
+  Zamanlayici saatZamanlayici_;
+  bool ekranda_ = false;
+  bool bilgisayarMi_;
+  Gorunum gorunum_ = Gorunum::kurulum;
+  std::optional<Gorunum> pencereGorunumu_;
+};
+
+}  // namespace vek

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+namespace vek {
+
+enum class Gorunum { kurulum, kilit, mini, panel, siparis, mesaj, oyunlar, bakim };
+
+// The five views of a running session.
+constexpr bool oturumda(Gorunum g) {
+  return g == Gorunum::mini || g == Gorunum::panel || g == Gorunum::siparis ||
+         g == Gorunum::mesaj || g == Gorunum::oyunlar;
+}
+
+// Views whose window covers the display.
+constexpr bool tamEkranGorunum(Gorunum g, bool gevsek) {
+  return g == Gorunum::kilit || (g == Gorunum::kurulum && !gevsek);
+}
+
+const char* gorunumAdi(Gorunum g);
+
+// Everything the view decision looks at.
+struct GorunumGirdisi {
+  bool calinti = false;
+  bool kurulumGerekli = false;
+  bool yetkiliAyar = false;
+  bool tamam = false;
+  bool engelFirma = false;       // settings name another firm
+  bool sahipli = false;
+  bool kiraAnahtari = false;     // a rental key is set
+  bool kayit = false;            // a session-state record exists
+  QString durumAdi;
+  bool siparisAcik = false;
+  bool oyunlarAcik = false;
+  bool mesajAcik = false;
+  bool panelAcik = false;
+  bool bakimSuruyor = false;     // maintenance end is in the future
+};
+
+// First matching rule wins: setup, then a running session, then maintenance, else lock.
+Gorunum olmasiGereken(const GorunumGirdisi& g);
+
+}  // namespace vek

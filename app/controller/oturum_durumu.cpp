@@ -1,0 +1,44 @@
+#include "oturum_durumu.h"
+
+namespace vek {
+
+QString OturumDurumu::durumMetni() const {
+  return durum ? metinBicimi(*durum, "durum") : QString();
+}
+
+QString OturumDurumu::durumAdi() const {
+  const QString ad = durumMetni();
+  if (ad == u"acik" && bayrak("sureli") && kalan().value_or(1) < 1) return QStringLiteral("doldu");
+  return ad;
+}
+
+std::optional<std::int64_t> OturumDurumu::kalan() const {
+  if (!durum) return std::nullopt;
+  const auto k = tamSayi(*durum, "kalan");
+  if (!k) return std::nullopt;
+  return durumMetni() == u"acik" ? *k - gecenSaniye() : *k;
+}
+
+std::int64_t OturumDurumu::gecen() const {
+  if (!durum) return 0;
+  return vek::sayi(*durum, "gecen") + (durumMetni() == u"acik" ? gecenSaniye() : 0);
+}
+
+std::int64_t OturumDurumu::uyariDk() const {
+  if (!durum) return 5;
+  return tamSayi(*durum, "uyariDk").value_or(5);
+}
+
+bool OturumDurumu::bayrak(std::string_view anahtar) const {
+  return durum && vek::bayrak(*durum, anahtar);
+}
+
+std::int64_t OturumDurumu::sayi(std::string_view anahtar) const {
+  return durum ? vek::sayi(*durum, anahtar) : 0;
+}
+
+QString OturumDurumu::metin(std::string_view anahtar) const {
+  return durum ? metinBicimi(*durum, anahtar) : QString();
+}
+
+}  // namespace vek

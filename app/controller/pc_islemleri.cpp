@@ -1,0 +1,34 @@
+#include "pc_islemleri.h"
+
+#include "app/core/ayikla.h"
+
+namespace vek {
+
+void PcIslemleri::guc(bool yenidenBaslat) {
+  ayikla(QStringLiteral("[vek] güç komutu (Windows dışında yapılmaz): ") +
+         (yenidenBaslat ? QStringLiteral("yeniden başlat") : QStringLiteral("kapat")));
+}
+
+void EkranYakalayici::yakala(int, std::function<void(std::optional<QString>)> sonuc) {
+  sonuc(std::nullopt);
+}
+
+void OyunBaslatici::kuruluOlanlar(const std::vector<Json>& oyunlar,
+                                  std::function<void(QSet<QString>)> sonuc) {
+  QSet<QString> kurulu;
+  for (const auto& o : oyunlar) kurulu.insert(metinBicimi(o, "id"));
+  sonuc(std::move(kurulu));
+}
+
+void OyunBaslatici::baslat(const Json& oyun, std::function<void(std::optional<QString>)> sonuc) {
+  const QString kaynak = metinBicimi(oyun, "kaynak");
+  const QString hedef = metinBicimi(oyun, "hedef").trimmed();
+  if (hedef.isEmpty()) {
+    sonuc(QStringLiteral("Bu oyunun bilgisi eksik. Kasaya başvurun."));
+    return;
+  }
+  ayikla(QStringLiteral("[vek] oyun aç (Windows dışında yapılmaz): ") + kaynak + u' ' + hedef);
+  sonuc(std::nullopt);
+}
+
+}  // namespace vek

@@ -1,0 +1,309 @@
+#include "kasa_baglantisi.h"
+
+#include "kasa_mesajlari.h"
+
+#include "app/core/ayar.h"
+#include "app/core/ayikla.h"
+
+#include <QNetworkDatagram>
+#include <QNetworkInterface>
+#include <QUdpSocket>
+#include <QUrl>
+#include <QWebSocket>
+
+namespace vek {
+
+namespace {
+constexpr std::int64_t kDenemeSiniriMs = 5000;
+constexpr std::int64_t kKodBeklemeMs = 600 * 1000;
+constexpr int kOlayBasinaDatagram = 64;  // a datagram flood cannot hold the loop
+constexpr char kKapanisAlindi[] = "vekKapanisAlindi";
+}  // namespace
+
+QString KasaBaglantisi::araniyorMetni() {
+  return QStringLiteral(
+      "Kasa aranıyor. Kasa programının açık ve aynı ağda olduğundan emin olun.");
+}
+QString KasaBaglantisi::yokMetni() {
+  return QStringLiteral("Kasa bağlantısı yok. Yeniden bağlanılıyor…");
+}
+QString KasaBaglantisi::koptuMetni() {
+  return QStringLiteral("Kasa bağlantısı koptu. Yeniden bağlanılıyor…");
+}
+
+KasaBaglantisi::KasaBaglantisi(Ayar& ayar, Saat& saat, Ayarlar ayarlar, Olaylar olaylar,
+                               QObject* ebeveyn)
+    : QObject(ebeveyn),
+      ayar_(ayar),
+      saat_(saat),
+      ayarlar_(std::move(ayarlar)),
+      olaylar_(std::move(olaylar)),
+      tekrar_(&saat),
+      denemeSiniri_(&saat) {}
+
+KasaBaglantisi::~KasaBaglantisi() { kapat(); }
+
+// ---- discovery ----
+
+void KasaBaglantisi::kasaDinle() {
+  if (dinleyici_) return;
+  auto* soket = new QUdpSocket(this);
+  if (!soket->bind(QHostAddress::AnyIPv4, ayarlar_.kesifPortu,
+                   QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
+    delete soket;  // discovery stays off; a saved or typed address still works
+    return;
+  }
+  soket->setSocketOption(QAbstractSocket::MulticastTtlOption, 1);
+  dinleyici_ = soket;
+  connect(soket, &QUdpSocket::readyRead, this, &KasaBaglantisi::datagramlariOku);
+}
+
+quint16 KasaBaglantisi::kesifPortu() const { return dinleyici_ ? dinleyici_->localPort() : 0; }
+
+void KasaBaglantisi::datagramlariOku() {
+  for (int i = 0; i < kOlayBasinaDatagram && dinleyici_ && dinleyici_->hasPendingDatagrams();
+       ++i) {
+    const QNetworkDatagram d = dinleyici_->receiveDatagram(64 * 1024);
+    if (!d.isValid()) return;
+    const auto duyuru = duyuruCoz(d.data());
+    if (!duyuru) continue;
+    QHostAddress gonderen = d.senderAddress();
+    bool donustu = false;
+    const quint32 v4 = gonderen.toIPv4Address(&donustu);
+    if (donustu) gonderen = QHostAddress(v4);
+    const QString adres = gonderen.toString();
+
+    auto it = std::find_if(bulunanKasalar.begin(), bulunanKasalar.end(),
+                           [&](const auto& k) { return k.first == adres; });
+    const bool yeni = it == bulunanKasalar.end();
+    if (yeni) {
+      bulunanKasalar.emplace_back(adres, duyuru->salon);
+      if (ekranda()) ciz();
+    } else {
+      it->second = duyuru->salon;
+    }
+    if (ayar_.kasaAdres.isEmpty() && ayar_.tamam() && !kanal_ && !baglaniyor) {
+      ayar_.kasaAdres = adres;  // reaches the file with the next write
+      baglan();
+    }
+  }
+}
+
+void KasaBaglantisi::yerelAdresleriOku() {
+  const QStringList adresler = ayarlar_.arayuzAdresleri
+                                   ? ayarlar_.arayuzAdresleri()
+                                   : [] {
+                                       QStringList l;
+                                       for (const auto& a : QNetworkInterface::allAddresses()) {
+                                         l << a.toString();
+                                       }
+                                       return l;
+                                     }();
+  for (const QString& a : adresler) {
+    if (!yerelMi(a)) yerelAdresler.push_back(a);
+  }
+}
+
+bool KasaBaglantisi::yerelMi(const QString& adres) const {
+  const QString a = adres.trimmed();
+  return std::find(yerelAdresler.begin(), yerelAdresler.end(), a) != yerelAdresler.end();
+}
+
+QString KasaBaglantisi::hedefAdres() const {
+  if (yedekAdres) return *yedekAdres;
+  if (!ayar_.kasaAdres.isEmpty()) return ayar_.kasaAdres;
+  if (bulunanKasalar.empty()) return {};
+  return bulunanKasalar.front().first;
+}
+
+// ---- connection ----
+
+void KasaBaglantisi::baglan() {
+  if (baglaniyor || kanal_) return;
+  if (!ayar_.tamam()) return;
+  if (ayar_.kiraAnahtar.isEmpty() && reddedilenKod && *reddedilenKod == ayar_.kod && redZamaniMs &&
+      saat_.monotonMs() - *redZamaniMs < kKodBeklemeMs) {
+    sonraTekrar();
+    return;
+  }
+  tekrar_.iptal();
+
+  const QString hedef = hedefAdres();
+  if (hedef.isEmpty()) {
+    baglantiUyarisi = araniyorMetni();
+    ciz();
+    sonraTekrar();
+    return;
+  }
+
+  baglaniyor = true;
+  auto* ws = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+  ws->setMaxAllowedIncomingFrameSize(kEnBuyukCerceve);
+  ws->setMaxAllowedIncomingMessageSize(kEnBuyukCerceve);
+  deneme_ = ws;
+  connect(ws, &QWebSocket::connected, this, [this, ws, hedef] { acildi(ws, hedef); });
+  connect(ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+          [this, ws, hedef](QAbstractSocket::SocketError) { basarisiz(ws, hedef, ws->errorString()); });
+  connect(ws, &QWebSocket::disconnected, this, [this, ws, hedef] {
+    basarisiz(ws, hedef, ws->errorString().isEmpty() ? QStringLiteral("bağlantı kapandı")
+                                                     : ws->errorString());
+  });
+  denemeSiniri_.birKez(kDenemeSiniriMs, [this, ws, hedef] {
+    basarisiz(ws, hedef, QStringLiteral("zaman aşımı"));
+  });
+  ws->open(QUrl(QStringLiteral("ws://") + kasaHostPort(hedef) + QStringLiteral("/kesu")));
+}
+
+void KasaBaglantisi::acildi(QWebSocket* ws, const QString& hedef) {
+  if (ws != deneme_) return;
+  deneme_ = nullptr;
+  denemeSiniri_.iptal();
+  ws->disconnect(this);
+  baglaniyor = false;
+
+  if (kanal_ || hedefAdres() != hedef) {
+    // The target changed while this attempt ran: drop it and go for the new one.
+    ws->abort();
+    ws->deleteLater();
+    baglan();
+    return;
+  }
+
+  kanal_ = ws;
+  bagliAdres = hedef;
+  basarisizDeneme = 0;
+  ayikla(QStringLiteral("[vek] kasaya bağlandı: ") + hedef);
+  ayar_.gunluk(QStringLiteral("bağlandı ") + hedef);
+
+  connect(ws, &QWebSocket::aboutToClose, this, [ws] { ws->setProperty(kKapanisAlindi, true); });
+  connect(ws, &QWebSocket::textMessageReceived, this, [this, ws](const QString& metin) {
+    if (ws == kanal_ && olaylar_.mesaj) olaylar_.mesaj(metin);
+  });
+  connect(ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this, ws](QAbstractSocket::SocketError) {
+    ayar_.gunluk(QStringLiteral("bağlantı hatası: ") + ws->errorString());
+    ws->disconnect(this);  // the first error ends the subscription
+    koptu(ws);
+  });
+  connect(ws, &QWebSocket::disconnected, this, [this, ws] { koptu(ws); });
+
+  merhaba();
+  if (ekranda()) {
+    baglantiUyarisi.reset();
+    ciz();
+  }
+}
+
+void KasaBaglantisi::basarisiz(QWebSocket* ws, const QString& hedef, const QString& hata) {
+  if (ws != deneme_) return;  // already settled
+  deneme_ = nullptr;
+  denemeSiniri_.iptal();
+  ws->disconnect(this);
+  ws->abort();
+  ws->deleteLater();
+  baglaniyor = false;
+
+  const QString satir = QStringLiteral("bağlanamadı ") + hedef + QStringLiteral(": ") + hata;
+  ayikla(QStringLiteral("[vek] ") + satir);
+  ayar_.gunluk(satir);
+  ++basarisizDeneme;
+  if (yedekAdres) {
+    yedekAdres.reset();  // back to the saved address
+  } else if (basarisizDeneme > 2) {
+    yedekAdres = yedekBul({ayar_.kasaAdres, ayar_.salon, ayar_.gevsek}, bulunanKasalar,
+                          reddedenKasalar, yerelAdresler);
+    if (yedekAdres) {
+      ayar_.gunluk(QStringLiteral("kasa ") + hedef +
+                   QStringLiteral(" adresinde yok, ağda bulunan ") + *yedekAdres +
+                   QStringLiteral(" deneniyor"));
+    }
+  }
+  if (ekranda()) {
+    baglantiUyarisi = yokMetni();
+    ciz();
+  }
+  sonraTekrar();
+}
+
+void KasaBaglantisi::sonraTekrar() {
+  const bool kiraRed = kiraRedZamaniMs && saat_.monotonMs() - *kiraRedZamaniMs < 30 * 1000;
+  tekrar_.birKez(kiraRed ? 20 * 1000 : 3 * 1000, [this] { baglan(); });
+}
+
+void KasaBaglantisi::merhaba() {
+  sonMerhabaMs = saat_.monotonMs();
+  mesajlar::MerhabaBilgisi b;
+  b.kod = ayar_.kod;
+  b.kira = ayar_.kira;
+  b.kiraAnahtar = ayar_.kiraAnahtar;
+  b.makineKimligi = ayarlar_.makineKimligi ? ayarlar_.makineKimligi() : QString();
+  b.cihaz = ayarlar_.cihaz;
+  b.surum = ayarlar_.surum;
+  b.kurcalama = ayar_.kurcalama;
+  gonder(mesajlar::merhaba(b));
+}
+
+void KasaBaglantisi::gonder(const Json& mesaj) {
+  if (!kanal_) return;
+  if (kanal_->sendTextMessage(qs(jsonYaz(mesaj))) <= 0) {
+    ayikla(QStringLiteral("[vek] gönderilemedi: ") + kanal_->errorString());
+  }
+}
+
+void KasaBaglantisi::koptu(QWebSocket* ws) {
+  if (!ws || ws != kanal_) return;  // an older link ending late
+  const bool kapanis = ws->property(kKapanisAlindi).toBool();
+  const QString kod = kapanis ? QString::number(ws->closeCode()) : QStringLiteral("null");
+  const QString neden = kapanis ? ws->closeReason() : QStringLiteral("null");
+  ayikla(QStringLiteral("[vek] bağlantı koptu"));
+  ayar_.gunluk(QStringLiteral("koptu kod=") + kod + QStringLiteral(" neden=") + neden +
+               QStringLiteral(" durum=") +
+               (olaylar_.durumDegeri ? olaylar_.durumDegeri() : QStringLiteral("null")));
+  kanal_ = nullptr;
+  ws->disconnect(this);
+  ws->deleteLater();
+  if (olaylar_.koptu) olaylar_.koptu();
+  if (!ekranda()) return;
+  if (!baglantiUyarisi) baglantiUyarisi = koptuMetni();
+  ciz();
+  sonraTekrar();
+}
+
+void KasaBaglantisi::yenidenBaslat() {
+  tekrar_.iptal();
+  if (QWebSocket* eski = kanal_) {
+    kanal_ = nullptr;  // its end is not a loss of connection
+    eski->disconnect(this);
+    eski->close();
+    eski->deleteLater();
+  }
+  baglan();
+}
+
+void KasaBaglantisi::kanaliKapat() {
+  if (kanal_) kanal_->close();
+}
+
+void KasaBaglantisi::kapat() {
+  tekrar_.iptal();
+  denemeSiniri_.iptal();
+  if (QWebSocket* d = deneme_) {
+    deneme_ = nullptr;
+    d->disconnect(this);
+    d->abort();
+    d->deleteLater();
+  }
+  baglaniyor = false;
+  if (QWebSocket* k = kanal_) {
+    kanal_ = nullptr;
+    k->disconnect(this);
+    k->close();
+    k->deleteLater();
+  }
+  if (dinleyici_) {
+    dinleyici_->close();
+    dinleyici_->deleteLater();
+    dinleyici_ = nullptr;
+  }
+}
+
+}  // namespace vek

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "kasa_adresi.h"
+
+#include "app/core/json_yardim.h"
+#include "app/core/saat.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWebSocket>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QUdpSocket;
+
+
+namespace vek {
+
+class Ayar;
+
+// The seat's one link to the cashier: discovery of cashiers on the network, the
+// connection attempts with their retries and fallback, the hello, sending, and the
+// end of a link. Fields are plain: the controller reads and resets them.
+class KasaBaglantisi : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr qint64 kEnBuyukCerceve = 16 * 1024 * 1024;
+
+  struct Ayarlar {
+    quint16 kesifPortu = kKesifPortu;
+    QString cihaz;    // host name, sent in the hello
+    QString surum;    // application version, sent in the hello
+    std::function<QString()> makineKimligi;     // "" while unknown
+    std::function<QStringList()> arayuzAdresleri;  // the machine's own addresses
+  };
+
+  // How the link reaches the controller.
+  struct Olaylar {
+    std::function<bool()> ekranda;             // the controller is on screen
+    std::function<void()> yenidenCiz;
+    std::function<void(const QString&)> mesaj;  // a frame of the current link
+    std::function<void()> koptu;               // the current link ended (fields cleared)
+    std::function<bool()> durumVar;            // a session-state record exists
+    std::function<QString()> durumDegeri;      // its "durum" value for the log, "null" if none
+  };
+
+  KasaBaglantisi(Ayar& ayar, Saat& saat, Ayarlar ayarlar, Olaylar olaylar,
+                 QObject* ebeveyn = nullptr);
+  ~KasaBaglantisi() override;
+
+  void kasaDinle();
+  void yerelAdresleriOku();
+  bool yerelMi(const QString& adres) const;
+  QString hedefAdres() const;
+
+  void baglan();
+  void sonraTekrar();
+  void merhaba();
+  void gonder(const Json& mesaj);
+  // The pairing changed: forget the current link (its end is not a loss) and connect anew.
+  void yenidenBaslat();
+  void kapat();  // controller end
+  void kanaliKapat();  // close the current link; its end is handled as any other
+
+  bool bagli() const { return kanal_ != nullptr; }
+  QWebSocket* kanal() const { return kanal_; }
+  quint16 kesifPortu() const;  // the bound port, 0 when discovery is off
+
+  // Discovery (fields of the cashier list and the fallback).
+  BulunanKasalar bulunanKasalar;
+  std::vector<QString> yerelAdresler{QStringLiteral("127.0.0.1"), QStringLiteral("localhost")};
+  std::optional<QString> yedekAdres;
+  std::vector<QString> reddedenKasalar;
+  int basarisizDeneme = 0;
+
+  // Connection.
+  bool baglaniyor = false;
+  QString bagliAdres;
+  std::optional<std::int64_t> sonMerhabaMs;
+  std::optional<QString> baglantiUyarisi;
+  std::optional<QString> reddedilenKod;
+  std::optional<std::int64_t> redZamaniMs;
+  std::optional<std::int64_t> kiraRedZamaniMs;
+
+  // Texts of the warning line.
+  static QString araniyorMetni();
+  static QString yokMetni();
+  static QString koptuMetni();
+
+ private:
+  void datagramlariOku();
+  void acildi(QWebSocket* ws, const QString& hedef);
+  void basarisiz(QWebSocket* ws, const QString& hedef, const QString& hata);
+  void koptu(QWebSocket* ws);
+  bool ekranda() const { return olaylar_.ekranda && olaylar_.ekranda(); }
+  void ciz() {
+    if (olaylar_.yenidenCiz) olaylar_.yenidenCiz();
+  }
+
+  Ayar& ayar_;
+  Saat& saat_;
+  Ayarlar ayarlar_;
+  Olaylar olaylar_;
+  QPointer<QWebSocket> kanal_;
+  QPointer<QWebSocket> deneme_;  // the socket of the attempt under way
+  QUdpSocket* dinleyici_ = nullptr;
+  Zamanlayici tekrar_;
+  Zamanlayici denemeSiniri_;
+};
+
+}  // namespace vek

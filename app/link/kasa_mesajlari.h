@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/core/json_yardim.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+// Builders of the messages the seat sends, "tip" first and the keys in their fixed
+// order, and readers for the lists the cashier sends.
+namespace vek::mesajlar {
+
+struct MerhabaBilgisi {
+  QString kod;
+  QString kira;
+  QString kiraAnahtar;
+  QString makineKimligi;
+  QString cihaz;  // host name
+  QString surum;
+  bool kurcalama = false;
+};
+
+Json merhaba(const MerhabaBilgisi& b);
+Json yalin(const char* tip);  // {"tip": tip}
+Json talep(std::optional<int> dakika);
+Json metinMesaji(const QString& metin);
+Json siparis(const std::vector<std::pair<QString, std::int64_t>>& kalemler);
+Json uyeGiris(const QString& uyeNo, const QString& sifre);
+Json oyunAcildi(const QString& id);
+Json ekran(const QString& jpg, bool kucuk);
+// With a salt: "ozet" = hex SHA-256 of salt + ":" + code; without: the code itself.
+Json yetkili(const QString& islem, const QString& tuz, const QString& kod);
+
+// Copies of the entries of a list that are objects; anything but a list gives none.
+std::vector<Json> haritalar(const Json& liste);
+
+}  // namespace vek::mesajlar

@@ -1,0 +1,297 @@
+#include "app/controller/ana_ekran_state.h"
+
+#include "app/link/kasa_mesajlari.h"
+#include "tests/destek/denetleyici_duzenegi.h"
+
+namespace vek {
+namespace {
+
+using test::bekle;
+
+// Records what the host operations were asked.
+struct SayanBaslatici : OyunBaslatici {
+  int sorulma = 0;
+  void kuruluOlanlar(const std::vector<Json>& o, std::function<void(QSet<QString>)> s) override {
+    ++sorulma;
+    OyunBaslatici::kuruluOlanlar(o, std::move(s));
+  }
+};
+
+struct KayitliKilit : YerelKilit {
+  QStringList cagrilar;
+  void oyunuUnut() override { cagrilar << "unut"; }
+  void oyunuIndir() override { cagrilar << "indir"; }
+  void oyunuGetir() override { cagrilar << "getir"; }
+};
+
+// The controller without a link: frames are handed to it directly.
+class DenetleyiciTest : public test::DenetleyiciDuzenegi {
+ protected:
+  void SetUp() override {
+    DenetleyiciDuzenegi::SetUp();
+    ayar_.kod = "123456";  // complete, but no cashier address: nothing connects
+    baslat([this](AnaEkranHizmetleri& h) {
+      h.oyunBaslatici = &baslatici_;
+      h.yerelKilit = &kayitliKilit_;
+    });
+  }
+  void ver(Json m) { s_->mesaj(qs(jsonYaz(m))); }
+  void durum(Json kayit) {
+    kayit["tip"] = "durum";
+    ver(std::move(kayit));
+  }
+
+  SayanBaslatici baslatici_;
+  KayitliKilit kayitliKilit_;
+};
+
+TEST_F(DenetleyiciTest, SureliOturumGeriSayarVeDolar) {
+  durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 600}, {"gecen", 100}});
+  EXPECT_EQ(s_->oturum.kalan(), 600);
+  ilerle(10'000);
+  EXPECT_EQ(s_->oturum.kalan(), 590);
+  EXPECT_EQ(s_->oturum.gecen(), 110);
+  ilerle(589'000);
+  EXPECT_EQ(s_->oturum.durumAdi(), "acik");
+  ilerle(1000);
+  EXPECT_EQ(s_->oturum.durumAdi(), "doldu");
+  EXPECT_EQ(s_->gorunum(), Gorunum::kilit);
+  // Moving the wall clock does not touch the count.
+  saat_.duvarKaydir(-3600'000);
+  EXPECT_EQ(s_->oturum.kalan(), 0);
+}
+
+TEST_F(DenetleyiciTest, KayitTurlerindeSayim) {
+  struct Durum {
+    Json kayit;
+    std::optional<std::int64_t> kalan;
+    std::int64_t gecen;
+    const char* ad;
+  };
+  const Durum durumlar[] = {
+      {{{"durum", "duraklatildi"}, {"kalan", 600}}, 600, 0, "duraklatildi"},
+      {{{"durum", "bitti"}, {"gecen", 100}}, std::nullopt, 100, "bitti"},
+      {{{"durum", "acik"}}, std::nullopt, 50, "acik"},
+      {{{"durum", "acik"}, {"sureli", true}, {"kalan", "600"}}, std::nullopt, 50, "acik"},
+      {{{"durum", "acik"}, {"sureli", true}, {"kalan", 600.0}}, std::nullopt, 50, "acik"},
+  };
+  for (const auto& d : durumlar) {
+    durum(d.kayit);
+    ilerle(50'000);
+    EXPECT_EQ(s_->oturum.kalan(), d.kalan) << d.kayit.dump();
+    EXPECT_EQ(s_->oturum.gecen(), d.gecen) << d.kayit.dump();
+    EXPECT_EQ(s_->oturum.durumAdi(), d.ad) << d.kayit.dump();
+  }
+}
+
+TEST_F(DenetleyiciTest, SonUyariBirKezVeEkSureyleYeniden) {
+  durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 400}, {"uyariDk", 5}});
+  EXPECT_TRUE(s_->panelAcik);  // a session that starts opens the panel
+  ilerle(20'000);
+  EXPECT_FALSE(s_->panelAcik);  // collapsed after twenty seconds
+  ilerle(79'000);               // K = 301
+  EXPECT_FALSE(s_->panelAcik);
+  ilerle(1000);  // K = 300
+  EXPECT_TRUE(s_->panelAcik);
+  s_->panelAcik = false;
+  ilerle(5000);
+  EXPECT_FALSE(s_->panelAcik);  // not repeated
+  durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 900}, {"uyariDk", 5}});
+  ilerle(1000);
+  EXPECT_FALSE(s_->uyarildi);  // re-armed by the extra time
+  s_->panelAcik = false;
+  ilerle(600'000);
+  EXPECT_TRUE(s_->uyarildi);
+}
+
+TEST_F(DenetleyiciTest, UyariSiparisAcikkenPaneliAcmazVeSifirDakikadaYok) {
+  durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 301}});
+  s_->panelAcik = false;
+  s_->siparisAcik = true;
+  ilerle(1000);
+  EXPECT_TRUE(s_->uyarildi);
+  EXPECT_FALSE(s_->panelAcik);
+  s_->siparisAcik = false;
+  ilerle(1000);
+  EXPECT_FALSE(s_->panelAcik);
+
+  durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 100}, {"uyariDk", 0}});
+  s_->uyarildi = false;
+  s_->panelAcik = false;
+  ilerle(1000);
+  EXPECT_FALSE(s_->uyarildi);
+}
+
+TEST_F(DenetleyiciTest, PanelYirmiSaniyeSonraKapanirBasmaYeniler) {
+  durum({{"durum", "acik"}});
+  ilerle(19'000);
+  s_->panelZamaniMs = saat_.monotonMs();  // a press on the panel
+  ilerle(19'000);
+  EXPECT_EQ(s_->gorunum(), Gorunum::panel);
+  ilerle(1000);
+  EXPECT_EQ(s_->gorunum(), Gorunum::mini);
+}
+
+TEST_F(DenetleyiciTest, OkunmamisArtinceBirKezPanelAcar) {
+  durum({{"durum", "acik"}, {"okunmamis", 0}});
+  s_->panelAcik = false;
+  durum({{"durum", "acik"}, {"okunmamis", 1}});
+  EXPECT_TRUE(s_->panelAcik);
+  s_->panelAcik = false;
+  durum({{"durum", "acik"}, {"okunmamis", 1}});
+  EXPECT_FALSE(s_->panelAcik);
+  s_->siparisAcik = true;
+  durum({{"durum", "acik"}, {"okunmamis", 3}});
+  EXPECT_FALSE(s_->panelAcik);
+  EXPECT_EQ(s_->okunmamis, 3);
+  durum({{"durum", "acik"}, {"okunmamis", "4"}});  // not a count: kept as it was
+  EXPECT_EQ(s_->okunmamis, 3);
+  // Two open records in a row open the panel only on the first.
+  s_->siparisAcik = false;
+  durum({{"durum", "acik"}});
+  EXPECT_FALSE(s_->panelAcik);
+}
+
+TEST_F(DenetleyiciTest, KapaliDurumBayraklariSilerVeKilitliOyunuUnutturur) {
+  durum({{"durum", "acik"}});
+  s_->mesajAcik = s_->siparisAcik = s_->oyunlarAcik = true;
+  durum({{"durum", "kilitli"}});
+  EXPECT_FALSE(s_->panelAcik || s_->mesajAcik || s_->siparisAcik || s_->oyunlarAcik);
+  EXPECT_TRUE(kayitliKilit_.cagrilar.contains("unut"));
+  EXPECT_TRUE(kayitliKilit_.cagrilar.contains("indir"));  // from a session view back to the lock
+}
+
+TEST_F(DenetleyiciTest, DurumKoltukTuruSalonVeAdresiAlir) {
+  ayar_.pc = true;
+  durum({{"durum", "kilitli"}, {"salon", "Mavi"}});  // no "cihaz": a simulator
+  EXPECT_FALSE(ayar_.pc);
+  EXPECT_FALSE(s_->bilgisayarMi());
+  Ayar okunan = Ayar::oku(ortam_);
+  EXPECT_FALSE(okunan.pc);
+  EXPECT_EQ(okunan.salon, "Mavi");
+  durum({{"durum", "kilitli"}, {"cihaz", "pc"}, {"salon", ""}});
+  EXPECT_TRUE(Ayar::oku(ortam_).pc);
+  EXPECT_EQ(Ayar::oku(ortam_).salon, "Mavi");  // an empty salon changes nothing
+}
+
+TEST_F(DenetleyiciTest, BakimBitisiVeDakikaKurallari) {
+  const std::pair<Json, std::int64_t> durumlar[] = {
+      {0, 15}, {121, 15}, {"30", 15}, {30.0, 15}, {120, 120}, {1, 1}, {nullptr, 15}};
+  for (const auto& [dakika, beklenen] : durumlar) {
+    ver({{"tip", "bakim"}, {"dakika", dakika}});
+    EXPECT_EQ(*s_->bakimBitisMs - saat_.monotonMs(), beklenen * 60'000) << dakika.dump();
+    EXPECT_EQ(s_->gorunum(), Gorunum::bakim);
+  }
+  EXPECT_TRUE(gunluk().contains("kasadan bakım modu: 120 dk"));
+  ver({{"tip", "bakim"}, {"dakika", 10}});
+  ilerle(600'000);
+  EXPECT_EQ(s_->gorunum(), Gorunum::kilit);  // back by itself within one step
+  ver({{"tip", "bakim"}});
+  ver({{"tip", "bakimBitir"}});
+  EXPECT_EQ(s_->gorunum(), Gorunum::kilit);
+  EXPECT_TRUE(gunluk().contains("kasadan bakım bitti"));
+}
+
+TEST_F(DenetleyiciTest, YeniKodYalnizcaAltiKarakter) {
+  const std::pair<Json, const char*> durumlar[] = {
+      {12345, "123456"}, {" 654321 ", "654321"}, {"abcdef", "abcdef"}, {nullptr, "abcdef"}};
+  for (const auto& [kod, beklenen] : durumlar) {
+    ver({{"tip", "yeniKod"}, {"kod", kod}});
+    EXPECT_EQ(ayar_.kod, beklenen);
+    EXPECT_EQ(Ayar::oku(ortam_).kod, ayar_.kod == "123456" ? "" : beklenen);
+  }
+  EXPECT_EQ(gunluk().count("kasa yeni kod gönderdi, kaydedildi"), 2);
+}
+
+TEST_F(DenetleyiciTest, TanimsizVeBozukCercevelerBirSeyDegistirmez) {
+  durum({{"durum", "kilitli"}, {"masa", "M1"}});
+  const Json once = *s_->oturum.durum;
+  for (const char* metin : {"{bozuk", "[1,2]", "42", R"({"tip":"bilinmeyen"})", R"({"durum":"acik"})",
+                            R"({"tip":7})", ""}) {
+    s_->mesaj(QString::fromUtf8(metin));
+  }
+  EXPECT_EQ(*s_->oturum.durum, once);
+  EXPECT_FALSE(s_->bakimBitisMs);
+}
+
+TEST_F(DenetleyiciTest, UyeVeYetkiliSonuclari) {
+  s_->uyeBekliyor = true;
+  ver({{"tip", "uyeSonuc"}});
+  EXPECT_FALSE(s_->uyeBekliyor);
+  EXPECT_EQ(s_->uyeHata, QString("Giriş yapılamadı."));
+  ver({{"tip", "uyeSonuc"}, {"ok", false}, {"mesaj", "Bakiye yok."}});
+  EXPECT_EQ(s_->uyeHata, QString("Bakiye yok."));
+  ver({{"tip", "uyeSonuc"}, {"ok", true}});
+  EXPECT_FALSE(s_->uyeHata);
+
+  std::vector<std::optional<QString>> cevaplar;
+  auto bekleyen = std::make_shared<BekleyenCevap>();
+  bekleyen->cevapla = [&](std::optional<QString> c) { cevaplar.push_back(c); };
+  s_->yetkiliCevap = bekleyen;
+  ver({{"tip", "yetkiliSonuc"}, {"ok", "true"}});
+  ver({{"tip", "yetkiliSonuc"}, {"ok", true}});  // nothing pending any more
+  ASSERT_EQ(cevaplar.size(), 1u);
+  EXPECT_EQ(cevaplar[0], QString("Şifre yanlış."));
+  EXPECT_FALSE(s_->yetkiliCevap);
+}
+
+TEST_F(DenetleyiciTest, OyunListesiDegismedikceSorulmaz) {
+  const Json oyunlar = Json::array({{{"id", 7}, {"ad", "A"}}, {{"id", "7"}}, "yazı"});
+  ver({{"tip", "kurallar"}, {"oyunlar", oyunlar}, {"duyuru", " Hoş geldiniz "}});
+  ver({{"tip", "kurallar"}, {"oyunlar", oyunlar}, {"duyuru", "başka"}});
+  EXPECT_EQ(baslatici_.sorulma, 1);
+  ASSERT_TRUE(s_->kurulu);
+  EXPECT_EQ(*s_->kurulu, QSet<QString>{"7"});
+  EXPECT_EQ(s_->oyunlar().size(), 2u);
+  ver({{"tip", "kurallar"}});
+  EXPECT_EQ(baslatici_.sorulma, 2);
+  EXPECT_TRUE(s_->oyunlar().empty());
+}
+
+TEST_F(DenetleyiciTest, EkranIzlemeBirKezGunlugeYazilir) {
+  ver({{"tip", "ekranIste"}, {"kucuk", true}});
+  ilerle(5000);
+  ver({{"tip", "ekranIste"}, {"kucuk", true}});
+  EXPECT_EQ(gunluk().count("kasa ekranı izlemeye başladı"), 1);
+  EXPECT_TRUE(s_->izleniyor());
+  EXPECT_FALSE(s_->buyukEkran());
+  ver({{"tip", "ekranIste"}});
+  EXPECT_TRUE(s_->buyukEkran());
+  ilerle(12'000);
+  EXPECT_FALSE(s_->buyukEkran());
+  ilerle(3000);
+  EXPECT_FALSE(s_->izleniyor());
+  EXPECT_FALSE(s_->ekranGonderiliyor);
+}
+
+TEST_F(DenetleyiciTest, MenuVeMesajListeleri) {
+  ver({{"tip", "menu"}, {"urunler", Json::array({{{"id", 1}}, 5, {{"id", 2}}})}});
+  EXPECT_EQ(s_->urunler.size(), 2u);
+  ver({{"tip", "menu"}, {"urunler", "yok"}});
+  EXPECT_TRUE(s_->urunler.empty());
+  ver({{"tip", "mesajlar"}, {"liste", Json::array({{{"metin", "a"}, {"kasadan", true}}})}});
+  EXPECT_EQ(s_->mesajListesi.size(), 1u);
+  ver({{"tip", "tuz"}});
+  EXPECT_EQ(s_->tuz, QString(""));
+  ver({{"tip", "tuz"}, {"deger", 42}});
+  EXPECT_EQ(s_->tuz, QString("42"));
+}
+
+TEST_F(DenetleyiciTest, GucKomutuGunlugeYazilir) {
+  ver({{"tip", "guc"}, {"islem", "yenidenBaslat"}});
+  ver({{"tip", "guc"}, {"islem", "baska"}});
+  EXPECT_TRUE(gunluk().contains("kasadan güç komutu: yeniden başlat"));
+  EXPECT_TRUE(gunluk().contains("kasadan güç komutu: kapat"));
+}
+
+TEST(OyunBaslatici, HedefsizOyunAcilmaz) {
+  OyunBaslatici b;
+  std::optional<QString> sonuc = QString("?");
+  b.baslat({{"hedef", "   "}}, [&](std::optional<QString> s) { sonuc = s; });
+  EXPECT_EQ(sonuc, QString("Bu oyunun bilgisi eksik. Kasaya başvurun."));
+  b.baslat({{"hedef", "x.exe"}, {"kaynak", "steam"}}, [&](std::optional<QString> s) { sonuc = s; });
+  EXPECT_FALSE(sonuc);
+}
+
+}  // namespace
+}  // namespace vek
