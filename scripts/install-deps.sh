@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest
   xvfb xdotool x11-utils imagemagick zbar-tools openbox
   fonts-dejavu-core openssl ca-certificates
+  clang libclang-rt-14-dev
 )
 
 missing=()

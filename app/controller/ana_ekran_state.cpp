@@ -27,7 +27,11 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
       yerelKilit_(h_.yerelKilit ? *h_.yerelKilit : varsayilanKilit_),
       yakalayici_(h_.yakalayici ? std::move(h_.yakalayici) : std::make_unique<EkranYakalayici>()),
       saatZamanlayici_(h_.saat),
+      uyeZamanlayici_(h_.saat),
       bilgisayarMi_(h_.bilgisayarMi) {
+  koruma_ = std::make_unique<PencereKorumasi>(h_.pencere ? *h_.pencere : sessizPencere_,
+                                              h_.ekranlar, saat_, yerelKilit_,
+                                              [this] { return ayar_.gevsek; });
   KasaBaglantisi::Ayarlar a;
   a.kesifPortu = h_.kesifPortu;
   a.cihaz = h_.makineAdi;
@@ -48,11 +52,19 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
   baglanti_ = std::make_unique<KasaBaglantisi>(ayar_, saat_, std::move(a), std::move(o));
 }
 
-AnaEkranState::~AnaEkranState() { bitir(); }
+AnaEkranState::~AnaEkranState() {
+  *canli_ = false;
+  bitir();
+}
 
 void AnaEkranState::baslat() {
   if (ekranda_) return;
   ekranda_ = true;
+  if (h_.pencere) {
+    h_.pencere->dinleyiciAyarla([this](PencereOlayi o) {
+      if (PencereKorumasi::boyutOlayi(o)) koruma_->kilitBoyutunuKoru(pencereGorunumu_);
+    });
+  }
   baglanti_->kasaDinle();
   baglanti_->yerelAdresleriOku();
   saatZamanlayici_.periyodik(kSaniye, [this] { tik(); });
@@ -67,7 +79,9 @@ void AnaEkranState::baslat() {
 void AnaEkranState::bitir() {
   if (!ekranda_) return;
   ekranda_ = false;
+  if (h_.pencere) h_.pencere->dinleyiciAyarla({});
   saatZamanlayici_.iptal();
+  uyeZamanlayici_.iptal();
   yakalayici_->kapat();
   baglanti_->kapat();
 }
@@ -79,7 +93,7 @@ bool AnaEkranState::izleniyor() const {
 }
 
 bool AnaEkranState::buyukEkran() const {
-  return buyukEkranIstegiMs && (saat_.monotonMs() - *buyukEkranIstegiMs) / kSaniye < 12;
+  return buyukEkranIstegiMs && (saat_.monotonMs() - *buyukEkranIstegiMs) / kSaniye * kSaniye < kBuyukEkranMs;
 }
 
 bool AnaEkranState::bakimSuruyor() const {
@@ -132,7 +146,10 @@ void AnaEkranState::tik() {
   }
   emit degisti();
   gorunumuAyarla();
+  korumaUygula();
 }
+
+void AnaEkranState::korumaUygula() { koruma_->korumaUygula(gorunum_, pencereGorunumu_); }
 
 void AnaEkranState::yenidenCiz(const std::function<void()>& degisiklik) {
   if (degisiklik) degisiklik();
@@ -146,9 +163,12 @@ void AnaEkranState::gorunumuAyarla() {
   if (pencereGorunumu_ == v) return;
   const auto onceki = pencereGorunumu_;
   pencereGorunumu_ = v;
-  if (onceki && oturumda(*onceki) && v == Gorunum::kilit && !ayar_.gevsek) yerelKilit_.oyunuIndir();
-  if (onceki == Gorunum::kilit && oturumda(v) && !ayar_.gevsek) yerelKilit_.oyunuGetir();
-  if (ekranda_) emit degisti();
+  std::weak_ptr<bool> canli = canli_;
+  koruma_->duzenle(onceki, v, [this, canli] {
+    if (canli.expired()) return;
+    korumaUygula();
+    if (ekranda_) emit degisti();
+  });
 }
 
 // ---- inbound messages ----

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "arayuz_istekleri.h"
+#include "ekran_girdileri.h"
 #include "gorunum.h"
 #include "oturum_durumu.h"
+#include "pencere_korumasi.h"
 #include "pc_islemleri.h"
 #include "yerel_kilit.h"
 
@@ -35,6 +38,9 @@ struct AnaEkranHizmetleri {
   YerelKilit* yerelKilit = nullptr;               // null: this platform's
   std::unique_ptr<EkranYakalayici> yakalayici;    // null: this platform's
   std::function<void()> sahiplikDenetle;          // ask the ownership service now
+  PencereKontrol* pencere = nullptr;              // null: no window (answers at once)
+  const EkranBilgisi* ekranlar = nullptr;
+  ArayuzIstekleri* arayuz = nullptr;
 };
 
 // An online staff check waiting for the cashier's answer: an error text, or none
@@ -80,7 +86,46 @@ class AnaEkranState : public QObject {
   void tik();
   void yenidenCiz(const std::function<void()>& degisiklik = {});
   void gorunumuAyarla();
+  void korumaUygula();
   void panelAc();
+  PencereKorumasi& koruma() { return *koruma_; }
+
+  // ---- user actions ----
+  void panelAcEylem();
+  void panelKapat();
+  void siparisAc();
+  void mesajAc();
+  void oyunlarAc();
+  void cagriDegistir(bool cagri);
+  void molaDegistir(bool molaTalep);
+  void ekSureDegistir(bool ekSureTalep);
+  void devamDegistir(bool devamTalep);
+  void kasadaOde();
+  void sureIste(std::optional<int> dakika);
+  void talepIptal();
+  void uyeGiris(const QString& uyeNo, const QString& sifre);
+  void mesajGonder(const QString& metin);
+  void mesajKapat();
+  void siparisGonder(const std::vector<std::pair<QString, std::int64_t>>& kalemler);
+  void siparisKapat();
+  void oyunAc(const Json& oyun);
+  void oyunlarKapat();
+  void bakimBitir();
+  void yetkili();
+  void yetkiliDene(const QString& islem, const QString& kod,
+                   std::function<void(std::optional<QString>)> sonuc);
+  void ayarKapat();
+  void kaydet(const QString& kasaAdres, const QString& kod, bool gevsek);
+
+  int yanlisDeneme = 0;
+  std::optional<std::int64_t> denemeYasagiMs;
+
+  // ---- composition ----
+  EkranTanimi ekranTanimi();
+  QString masaAdi() const;
+  std::optional<QString> afis() const;  // the link banner, none while connected
+  QString duyuru() const;
+  std::vector<Reklam> reklamlar;  // promotions to show
 
   // ---- cashier messages ----
   KasaBaglantisi& baglanti() { return *baglanti_; }
@@ -115,6 +160,8 @@ class AnaEkranState : public QObject {
   void hataIsle(const Json& m);
   void ekranGonder();
   void oyunlariDenetle();
+  void yetkiliSonucu(std::optional<QString> islem);
+  std::shared_ptr<bool> canli_ = std::make_shared<bool>(true);  // for continuations
 
   Ayar& ayar_;
   Saat& saat_;
@@ -127,7 +174,10 @@ class AnaEkranState : public QObject {
   YerelKilit& yerelKilit_;
   std::unique_ptr<EkranYakalayici> yakalayici_;
   std::unique_ptr<KasaBaglantisi> baglanti_;
+  SessizPencere sessizPencere_;
+  std::unique_ptr<PencereKorumasi> koruma_;
   Zamanlayici saatZamanlayici_;
+  Zamanlayici uyeZamanlayici_;
   bool ekranda_ = false;
   bool bilgisayarMi_;
   Gorunum gorunum_ = Gorunum::kurulum;

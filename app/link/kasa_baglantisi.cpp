@@ -5,6 +5,7 @@
 #include "app/core/ayar.h"
 #include "app/core/ayikla.h"
 
+#include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QUdpSocket>
@@ -18,6 +19,8 @@ constexpr std::int64_t kDenemeSiniriMs = 5000;
 constexpr std::int64_t kKodBeklemeMs = 600 * 1000;
 constexpr int kOlayBasinaDatagram = 64;  // a datagram flood cannot hold the loop
 constexpr char kKapanisAlindi[] = "vekKapanisAlindi";
+constexpr std::size_t kKuyrukSiniri = 10000;  // frames waiting to be handled
+constexpr qint64 kDilimMs = 20;               // handling time per pass of the event loop
 }  // namespace
 
 QString KasaBaglantisi::araniyorMetni() {
@@ -177,7 +180,7 @@ void KasaBaglantisi::acildi(QWebSocket* ws, const QString& hedef) {
 
   connect(ws, &QWebSocket::aboutToClose, this, [ws] { ws->setProperty(kKapanisAlindi, true); });
   connect(ws, &QWebSocket::textMessageReceived, this, [this, ws](const QString& metin) {
-    if (ws == kanal_ && olaylar_.mesaj) olaylar_.mesaj(metin);
+    if (ws == kanal_) kuyrugaAl(metin);
   });
   connect(ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this, ws](QAbstractSocket::SocketError) {
     ayar_.gunluk(QStringLiteral("bağlantı hatası: ") + ws->errorString());
@@ -249,6 +252,44 @@ void KasaBaglantisi::gonder(const Json& mesaj) {
   }
 }
 
+void KasaBaglantisi::kuyrugaAl(const QString& metin) {
+  // Frames are queued and handled in slices from the event loop, so a flood cannot
+  // keep the clock and the screen from their turn; a flood beyond the cap drops the link.
+  kuyruk_.push_back(metin);
+  kuyrukBoyu_ += metin.size();
+  if (kuyruk_.size() > kKuyrukSiniri || kuyrukBoyu_ > kEnBuyukCerceve) {
+    ayar_.gunluk(QStringLiteral("bağlantı hatası: kasa çok hızlı mesaj gönderiyor"));
+    kuyruguBosalt();
+    if (kanal_) kanal_->abort();
+    return;
+  }
+  if (!islemeBekliyor_) {
+    islemeBekliyor_ = true;
+    QMetaObject::invokeMethod(this, &KasaBaglantisi::kuyruguIsle, Qt::QueuedConnection);
+  }
+}
+
+void KasaBaglantisi::kuyruguIsle() {
+  islemeBekliyor_ = false;
+  QElapsedTimer sure;
+  sure.start();
+  while (!kuyruk_.empty() && sure.elapsed() < kDilimMs) {
+    const QString metin = std::move(kuyruk_.front());
+    kuyruk_.pop_front();
+    kuyrukBoyu_ -= metin.size();
+    if (olaylar_.mesaj) olaylar_.mesaj(metin);
+  }
+  if (!kuyruk_.empty() && !islemeBekliyor_) {
+    islemeBekliyor_ = true;
+    QMetaObject::invokeMethod(this, &KasaBaglantisi::kuyruguIsle, Qt::QueuedConnection);
+  }
+}
+
+void KasaBaglantisi::kuyruguBosalt() {
+  kuyruk_.clear();
+  kuyrukBoyu_ = 0;
+}
+
 void KasaBaglantisi::koptu(QWebSocket* ws) {
   if (!ws || ws != kanal_) return;  // an older link ending late
   const bool kapanis = ws->property(kKapanisAlindi).toBool();
@@ -259,6 +300,7 @@ void KasaBaglantisi::koptu(QWebSocket* ws) {
                QStringLiteral(" durum=") +
                (olaylar_.durumDegeri ? olaylar_.durumDegeri() : QStringLiteral("null")));
   kanal_ = nullptr;
+  kuyruguBosalt();
   ws->disconnect(this);
   ws->deleteLater();
   if (olaylar_.koptu) olaylar_.koptu();
@@ -268,14 +310,19 @@ void KasaBaglantisi::koptu(QWebSocket* ws) {
   sonraTekrar();
 }
 
-void KasaBaglantisi::yenidenBaslat() {
+void KasaBaglantisi::baglantiyiBirak() {
   tekrar_.iptal();
+  kuyruguBosalt();
   if (QWebSocket* eski = kanal_) {
     kanal_ = nullptr;  // its end is not a loss of connection
     eski->disconnect(this);
     eski->close();
     eski->deleteLater();
   }
+}
+
+void KasaBaglantisi::yenidenBaslat() {
+  baglantiyiBirak();
   baglan();
 }
 
@@ -293,6 +340,7 @@ void KasaBaglantisi::kapat() {
     d->deleteLater();
   }
   baglaniyor = false;
+  kuyruguBosalt();
   if (QWebSocket* k = kanal_) {
     kanal_ = nullptr;
     k->disconnect(this);

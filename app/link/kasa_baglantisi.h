@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWebSocket>
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -62,6 +63,7 @@ class KasaBaglantisi : public QObject {
   void gonder(const Json& mesaj);
   // The pairing changed: forget the current link (its end is not a loss) and connect anew.
   void yenidenBaslat();
+  void baglantiyiBirak();  // first half of the above: cancel the retry, drop the link
   void kapat();  // controller end
   void kanaliKapat();  // close the current link; its end is handled as any other
 
@@ -92,6 +94,9 @@ class KasaBaglantisi : public QObject {
 
  private:
   void datagramlariOku();
+  void kuyrugaAl(const QString& metin);
+  void kuyruguIsle();
+  void kuyruguBosalt();
   void acildi(QWebSocket* ws, const QString& hedef);
   void basarisiz(QWebSocket* ws, const QString& hedef, const QString& hata);
   void koptu(QWebSocket* ws);
@@ -109,6 +114,9 @@ class KasaBaglantisi : public QObject {
   QUdpSocket* dinleyici_ = nullptr;
   Zamanlayici tekrar_;
   Zamanlayici denemeSiniri_;
+  std::deque<QString> kuyruk_;  // frames of the current link not yet handled
+  qint64 kuyrukBoyu_ = 0;
+  bool islemeBekliyor_ = false;
 };
 
 }  // namespace vek

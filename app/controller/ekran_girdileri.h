@@ -1,0 +1,176 @@
+#pragma once
+
+#include "gorunum.h"
+
+#include "app/core/json_yardim.h"
+#include "app/link/kasa_adresi.h"
+
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+// What each screen is given: the values it shows and the actions it may call.
+// Plain structs, so the controller composes screens without widgets.
+namespace vek {
+
+using Eylem = std::function<void()>;
+
+struct Reklam {
+  QString baslik;
+  QString metin;
+  QString resim;  // HTTPS address of a picture, "" for none
+};
+
+struct KilitGirdileri {
+  QString salon;
+  QString masaAdi;
+  QString duyuru;
+  QString durum;  // lock state name
+  bool bagli = false;
+  std::optional<QString> uyari;
+  bool uyeAcik = false;
+  bool uyeBekliyor = false;
+  std::optional<QString> uyeHata;
+  std::function<void(const QString& uyeNo, const QString& sifre)> onGiris;
+  bool talep = false;
+  bool talepRed = false;
+  std::function<void(std::optional<int> dakika)> onSureIste;
+  Eylem onTalepIptal;
+  bool cagri = false;
+  Eylem onCagri;
+  Eylem onYetkili;
+  std::vector<Reklam> reklamlar;
+};
+
+struct DuraklatildiGirdileri {
+  QString masaAdi;
+  std::optional<std::int64_t> kalan;
+  bool bagli = false;
+  bool devamTalep = false;
+  bool devamRed = false;
+  Eylem onDevam;
+  std::optional<QString> uyari;
+  Eylem onYetkili;
+};
+
+struct SureDolduGirdileri {
+  QString masaAdi;
+  std::int64_t gecen = 0;
+  std::int64_t toplam = 0;
+  std::int64_t siparisTutari = 0;
+  bool bagli = false;
+  bool ekSureTalep = false;
+  bool ekSureRed = false;
+  bool cagri = false;
+  Eylem onEkSure;
+  Eylem onKasadaOde;
+  Eylem onCagri;
+  std::optional<QString> uyari;
+  Eylem onYetkili;
+};
+
+struct MiniGirdileri {
+  QString masaAdi;
+  bool sureli = false;
+  std::optional<std::int64_t> kalan;
+  std::int64_t gecen = 0;
+  bool bagli = false;
+  std::int64_t okunmamis = 0;
+  Eylem onAc;
+  std::int64_t uyariSn = 300;
+  bool izleniyor = false;
+};
+
+struct PanelGirdileri {
+  QString salon;
+  QString masaAdi;
+  QString uye;
+  bool sureli = false;
+  std::optional<std::int64_t> kalan;
+  std::int64_t gecen = 0;
+  std::int64_t toplam = 0;
+  std::optional<std::int64_t> bakiye;
+  bool bagli = false;
+  bool cagri = false;
+  std::int64_t siparisBekliyor = 0;
+  std::int64_t okunmamis = 0;
+  bool molaTalep = false;
+  bool molaRed = false;
+  Eylem onSiparis;
+  bool izleniyor = false;
+  QString duyuru;
+  Eylem onCagri;
+  Eylem onMesaj;
+  Eylem onMola;
+  Eylem onKucult;
+  Eylem onOyunlar;  // empty while the cashier lists no games
+  Eylem onBasildi;  // any press on the panel keeps it open
+  std::int64_t uyariSn = 300;
+  std::vector<Reklam> reklamlar;
+};
+
+struct SiparisGirdileri {
+  QString masaAdi;
+  std::vector<Json> urunler;
+  Eylem onKapat;
+  std::function<void(const std::vector<std::pair<QString, std::int64_t>>& kalemler)> onGonder;
+};
+
+struct MesajGirdileri {
+  std::vector<Json> mesajlar;
+  bool bagli = false;
+  bool bilgisayarMi = false;
+  std::function<void(const QString& metin)> onGonder;
+  Eylem onKapat;
+};
+
+struct OyunlarGirdileri {
+  QString masaAdi;
+  std::vector<Json> oyunlar;
+  std::optional<QSet<QString>> kurulu;
+  std::function<void(const Json& oyun)> onAc;
+  Eylem onKapat;
+};
+
+struct BakimGirdileri {
+  std::int64_t kalanSn = 0;
+  Eylem onKilitle;
+};
+
+struct FirmaKutusuGirdileri {
+  QString sahiplikDurumu;
+  QString eslesmeKodu;
+  QString engelFirma;
+  QString firma;
+  QString makineAdi;
+};
+
+struct KurulumGirdileri {
+  FirmaKutusuGirdileri firmaKutusu;
+  bool elleEslesme = true;
+  QString kasaAdres;
+  QString kod;
+  bool gevsek = false;
+  BulunanKasalar kasalar;
+  std::optional<QString> uyari;
+  bool yetkiliAyar = false;
+  Eylem onYetkili;  // empty in staff settings
+  Eylem onVazgec;   // only in staff settings with complete settings
+  std::function<void(const QString& kasaAdres, const QString& kod, bool gevsek)> onKaydet;
+};
+
+struct CalintiGirdileri {
+  QString firma;
+};
+
+using EkranTanimi =
+    std::variant<KurulumGirdileri, CalintiGirdileri, KilitGirdileri, DuraklatildiGirdileri,
+                 SureDolduGirdileri, MiniGirdileri, PanelGirdileri, SiparisGirdileri,
+                 MesajGirdileri, OyunlarGirdileri, BakimGirdileri>;
+
+}  // namespace vek
