@@ -9,7 +9,7 @@ PACKAGES=(
   libgl-dev libxkbcommon-dev libxcb1-dev
   nlohmann-json3-dev libqrencode-dev
   libgtest-dev libgmock-dev googletest
-  xvfb xdotool x11-utils imagemagick zbar-tools openbox
+  xvfb xdotool x11-utils imagemagick zbar-tools openbox iproute2 util-linux
   fonts-dejavu-core openssl ca-certificates
   clang libclang-rt-14-dev
 )

@@ -1,26 +1,51 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the client. Without a display it runs
-# under a private Xvfb for a while and saves a screenshot to build/ekran.png.
+# Installs what is missing, builds, and starts the demo cashier and the client beside
+# it. The client uses a demo home (build/demo-ev) whose settings hold only the demo
+# cashier's pairing code, so it finds the cashier on its own.
+# Without a display everything runs under a private Xvfb, in a network namespace of
+# its own when possible, for VEK_CALISMA_SURESI seconds (default 15); a screenshot
+# is saved to build/ekran.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release
+if [ -z "${VEK_RUN_KUR_TAMAM:-}" ]; then
+  bash scripts/install-deps.sh
+  cmake --preset release >/dev/null
+  cmake --build --preset release
+fi
+export VEK_RUN_KUR_TAMAM=1
 
-ISTEMCI=build/bin/tarvento_vek
+if [ -z "${DISPLAY:-}" ] && [ -z "${VEK_RUN_IZOLE:-}" ]; then
+  export VEK_RUN_IZOLE=1
+  exec bash tests/e2e/ag_izole.sh bash "$0" "$@"
+fi
+
+KOK=$(pwd)
+DEMO_EV=$KOK/build/demo-ev
+AYAR_KLASORU=$DEMO_EV/.local/share/com.tarvento.tarventoVek/tarvento_vek
+mkdir -p "$AYAR_KLASORU"
+# Unsigned on purpose: the client signs it on first start.
+[ -f "$AYAR_KLASORU/ayar.json" ] || printf '{"kod":"123456","pc":true}' > "$AYAR_KLASORU/ayar.json"
+
+# Process list, clean-up on exit and the Xvfb helpers.
+source tests/e2e/xvfb.sh
+
+build/bin/kasa-sim --kod 123456 --salon "Demo Salon" > build/kasa-sim.log 2>&1 &
+BASLATILANLAR+=("$!")
+echo "demo kasa: ws://127.0.0.1:47800/kesu (günlük: build/kasa-sim.log)"
 
 if [ -n "${DISPLAY:-}" ]; then
-  exec "$ISTEMCI"
+  HOME=$DEMO_EV build/bin/tarvento_vek
+  exit 0
 fi
 
 SURE=${VEK_CALISMA_SURESI:-15}
-source tests/e2e/xvfb.sh
 xvfb_baslat 1920x1080x24
 echo "Xvfb $DISPLAY üzerinde çalışıyor ($SURE s)"
-"$ISTEMCI" & istemci=$!
-BASLATILANLAR+=("$istemci")
+HOME=$DEMO_EV build/bin/tarvento_vek & BASLATILANLAR+=("$!")
 pencere_bekle "tarvento VEK" 15 >/dev/null || { echo "pencere görünmedi"; exit 1; }
-sleep 3
+sleep 4
 import -window root build/ekran.png
 echo "ekran görüntüsü: build/ekran.png"
-sleep "$((SURE > 3 ? SURE - 3 : 0))"
+sleep "$((SURE > 4 ? SURE - 4 : 0))"
+echo "son kasa günlüğü:"; tail -n 5 build/kasa-sim.log
+echo "bağlantı günlüğü:"; tail -n 5 "$AYAR_KLASORU/baglanti.log" 2>/dev/null || true
