@@ -1,0 +1,188 @@
+#include "app/controller/pencere_korumasi.h"
+
+#include "tests/destek/ayiklama_yakalayici.h"
+#include "tests/destek/manuel_saat.h"
+#include "tests/destek/sahte_pencere.h"
+
+#include <gtest/gtest.h>
+
+namespace vek {
+namespace {
+
+struct SabitEkran : EkranBilgisi {
+  QList<Ekran> liste;
+  QList<Ekran> ekranlar() const override { return liste; }
+  QPoint imlec() const override { return {}; }
+};
+
+struct KayitliKilit : YerelKilit {
+  QStringList c;
+  void tuslariEngelle(bool e) override { c << (e ? "engelle" : "birak"); }
+  void onPlanKaydet() override { c << "kaydet"; }
+  void oyunuIndir() override { c << "indir"; }
+  void oyunuGetir() override { c << "getir"; }
+};
+
+class KorumaTest : public ::testing::Test {
+ protected:
+  KorumaTest() { ekran_.liste = {Ekran{QSize(2560, 1440), 2.0, QRect(0, 0, 1280, 700)}}; }
+  test::ManuelSaat saat_;
+  test::SahtePencere pencere_;
+  SabitEkran ekran_;
+  KayitliKilit kilit_;
+  bool gevsek_ = false;
+  PencereKorumasi k_{pencere_, &ekran_, saat_, kilit_, [this] { return gevsek_; }};
+};
+
+TEST_F(KorumaTest, EkranAlaniVeYanPanel) {
+  EXPECT_EQ(k_.ekranAlani(), QRect(0, 0, 1280, 720));
+  EXPECT_EQ(PencereKorumasi::yanPanel(k_.ekranAlani()), QRect(916, 16, 348, 688));
+  ekran_.liste.clear();
+  EXPECT_EQ(k_.ekranAlani(), QRect(0, 0, 1920, 1080));
+}
+
+TEST_F(KorumaTest, HerGorunumIcinDuzen) {
+  const QStringList tamEkran{"boyutlanabilir(false)", "tasinabilir(false)", "hepUstte",
+                             "sinirlar(0,0,1280,720)", "odakla"};
+  struct Durum {
+    Gorunum g;
+    bool gevsek;
+    QStringList beklenen;
+  };
+  const Durum durumlar[] = {
+      {Gorunum::kilit, false, tamEkran},
+      {Gorunum::kurulum, false, tamEkran},
+      {Gorunum::kurulum, true,
+       {"tasinabilir(true)", "hepUstte", "boyutlanabilir(true)", "boyut(620x720)", "ortala",
+        "odakla"}},
+      {Gorunum::mini, false,
+       {"boyutlanabilir(false)", "tasinabilir(true)", "hepUstte", "boyut(320x92)",
+        "sagUsteHizala"}},
+      {Gorunum::panel, false,
+       {"boyutlanabilir(false)", "tasinabilir(true)", "hepUstte", "sinirlar(916,16,348,688)",
+        "odakla"}},
+      {Gorunum::mesaj, false,
+       {"boyutlanabilir(false)", "tasinabilir(true)", "hepUstte", "sinirlar(916,16,348,688)",
+        "odakla"}},
+      {Gorunum::siparis, false,
+       {"boyutlanabilir(false)", "tasinabilir(true)", "hepUstte", "boyut(860x620)", "ortala",
+        "odakla"}},
+      {Gorunum::oyunlar, false,
+       {"boyutlanabilir(false)", "tasinabilir(true)", "hepUstte", "boyut(860x620)", "ortala",
+        "odakla"}},
+      {Gorunum::bakim, false,
+       {"boyutlanabilir(false)", "tasinabilir(true)", "hepUstte", "boyut(320x80)",
+        "sagUsteHizala"}},
+  };
+  for (const auto& d : durumlar) {
+    pencere_.kayit.clear();
+    gevsek_ = d.gevsek;
+    bool bitti = false;
+    k_.duzenle(std::nullopt, d.g, [&] { bitti = true; });
+    EXPECT_TRUE(bitti);
+    EXPECT_EQ(pencere_.kayit, d.beklenen) << gorunumAdi(d.g) << (d.gevsek ? " gevşek" : "");
+  }
+}
+
+TEST_F(KorumaTest, OyunKilideGecinceIndirilirDonunceGetirilir) {
+  k_.duzenle(Gorunum::mini, Gorunum::kilit, {});
+  k_.duzenle(Gorunum::kilit, Gorunum::panel, {});
+  EXPECT_EQ(kilit_.c, (QStringList{"indir", "getir"}));
+  gevsek_ = true;
+  kilit_.c.clear();
+  k_.duzenle(Gorunum::mini, Gorunum::kilit, {});
+  k_.duzenle(Gorunum::kilit, Gorunum::panel, {});
+  EXPECT_TRUE(kilit_.c.isEmpty());
+}
+
+TEST_F(KorumaTest, CevapsizPencereHerAdimiIkiSaniyeGeciktirir) {
+  test::AyiklamaYakalayici ayiklama;
+  pencere_.cevapVer = false;
+  bool bitti = false;
+  k_.duzenle(std::nullopt, Gorunum::mini, [&] { bitti = true; });
+  EXPECT_EQ(pencere_.kayit.size(), 1);
+  saat_.ilerle(1999);
+  EXPECT_EQ(pencere_.kayit.size(), 1);
+  saat_.ilerle(1);
+  EXPECT_EQ(pencere_.kayit.size(), 2);
+  saat_.ilerle(4 * 2000);
+  EXPECT_TRUE(bitti);
+  EXPECT_EQ(ayiklama.say("[vek] pencere komutu: "), 5);
+  // A late answer changes nothing.
+  for (auto& c : pencere_.bekleyenler) c({});
+  EXPECT_EQ(ayiklama.say("[vek] pencere komutu: "), 5);
+}
+
+TEST_F(KorumaTest, KilitBoyutuIkiPikselToleransla) {
+  struct Durum {
+    QRect sinir;
+    bool duzeltilir;
+  };
+  const Durum durumlar[] = {{QRect(3, 0, 1280, 720), true},
+                            {QRect(2, 2, 1282, 718), false},
+                            {QRect(0, 0, 800, 600), true}};
+  for (const auto& d : durumlar) {
+    pencere_.kayit.clear();
+    pencere_.sinir = d.sinir;
+    k_.kilitBoyutunuKoru(Gorunum::kilit);
+    EXPECT_EQ(pencere_.kayit.contains("sinirlar(0,0,1280,720)"), d.duzeltilir) << pencere_.kayit.join(' ').toStdString();
+    EXPECT_FALSE(k_.boyutDenetleniyor());
+  }
+  pencere_.kayit.clear();
+  pencere_.sinir = QRect(50, 50, 10, 10);
+  k_.kilitBoyutunuKoru(Gorunum::mini);  // not a covering view
+  EXPECT_TRUE(pencere_.kayit.isEmpty());
+}
+
+TEST_F(KorumaTest, KilitOneGetirilir) {
+  pencere_.kucultulmus = true;
+  pencere_.odakta = false;
+  k_.kilidiOneGetir();
+  EXPECT_EQ(pencere_.kayit,
+            (QStringList{"kucultulmusMu?", "geriYukle", "odaktaMi?", "goster", "odakla"}));
+  EXPECT_FALSE(k_.oneGetiriliyor());
+  pencere_.kayit.clear();
+  pencere_.odakta = true;
+  k_.kilidiOneGetir();
+  EXPECT_EQ(pencere_.kayit, (QStringList{"kucultulmusMu?", "odaktaMi?"}));
+  // A window system that stops answering releases the latch after the limit.
+  pencere_.cevapVer = false;
+  k_.kilidiOneGetir();
+  EXPECT_TRUE(k_.oneGetiriliyor());
+  saat_.ilerle(2000);
+  EXPECT_FALSE(k_.oneGetiriliyor());
+}
+
+TEST_F(KorumaTest, KorumaGevsekKilitte) {
+  k_.korumaUygula(Gorunum::kilit, Gorunum::kilit);
+  EXPECT_EQ(kilit_.c, QStringList{"engelle"});
+  EXPECT_TRUE(pencere_.kayit.contains("odaktaMi?"));
+  EXPECT_TRUE(pencere_.kayit.contains("sinirlariAl?"));
+
+  gevsek_ = true;
+  kilit_.c.clear();
+  pencere_.kayit.clear();
+  k_.korumaUygula(Gorunum::kilit, Gorunum::kilit);
+  EXPECT_EQ(kilit_.c, QStringList{"birak"});
+  EXPECT_FALSE(pencere_.kayit.contains("odaktaMi?"));  // no forcing to the front
+  EXPECT_TRUE(pencere_.kayit.contains("sinirlariAl?"));  // but still covering
+
+  kilit_.c.clear();
+  pencere_.kayit.clear();
+  k_.korumaUygula(Gorunum::mini, Gorunum::mini);
+  EXPECT_EQ(kilit_.c, (QStringList{"birak", "kaydet"}));
+  EXPECT_TRUE(pencere_.kayit.isEmpty());
+}
+
+TEST(YerelKilit, TekrarlananIstekHemenDonerHazirlikBirKez) {
+  test::AyiklamaYakalayici ayiklama;
+  YerelKilit k;
+  k.tuslariEngelle(true);
+  k.tuslariEngelle(true);
+  k.tuslariEngelle(false);
+  k.tuslariEngelle(true);
+  EXPECT_EQ(ayiklama.say("[kesu] kilit_tuslar bulunamadı: "), 1);
+}
+
+}  // namespace
+}  // namespace vek
