@@ -2,9 +2,11 @@
 
 #include "gorunum.h"
 
+#include "app/cloud/reklam.h"
 #include "app/core/json_yardim.h"
 #include "app/link/kasa_adresi.h"
 
+#include <QImage>
 #include <QSet>
 #include <QString>
 
@@ -20,31 +22,31 @@ namespace vek {
 
 using Eylem = std::function<void()>;
 
-struct Reklam {
-  QString baslik;
-  QString metin;
-  QString resim;  // HTTPS address of a picture, "" for none
-};
+// Loaded promotion pictures: none when there is no picture (the text shows), a null
+// image while it loads, else the picture.
+using ReklamGorseli = std::function<std::optional<QImage>(const QString& gorsel)>;
 
 struct KilitGirdileri {
-  QString salon;
-  QString masaAdi;
-  QString duyuru;
-  QString durum;  // lock state name
+  QString salon;    // "" when the cashier sent none
+  QString masaAdi;  // "" shows the seat-kind word
+  QString duyuru;   // "" for none
+  QString durum;    // "baglaniyor" before the first state record, else the state name
   bool bagli = false;
-  std::optional<QString> uyari;
+  std::optional<QString> uyari;  // banner of the shell
   bool uyeAcik = false;
   bool uyeBekliyor = false;
-  std::optional<QString> uyeHata;
+  std::optional<QString> uyeHata;  // none = show the hint
   std::function<void(const QString& uyeNo, const QString& sifre)> onGiris;
   bool talep = false;
   bool talepRed = false;
-  std::function<void(std::optional<int> dakika)> onSureIste;
+  std::function<void(std::optional<int> dakika)> onSureIste;  // none = open-ended
   Eylem onTalepIptal;
   bool cagri = false;
   Eylem onCagri;
   Eylem onYetkili;
+  bool bilgisayarMi = true;  // names the seat kind on the idle badge
   std::vector<Reklam> reklamlar;
+  ReklamGorseli reklamGorseli;
 };
 
 struct DuraklatildiGirdileri {
@@ -112,6 +114,7 @@ struct PanelGirdileri {
   Eylem onBasildi;  // any press on the panel keeps it open
   std::int64_t uyariSn = 300;
   std::vector<Reklam> reklamlar;
+  ReklamGorseli reklamGorseli;
 };
 
 struct SiparisGirdileri {

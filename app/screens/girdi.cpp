@@ -1,0 +1,81 @@
+#include "girdi.h"
+
+#include "tema.h"
+#include "tuval.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
+
+namespace vek {
+
+namespace {
+
+constexpr qreal kYanBosluk = 14;
+
+// Masks passwords with "•" whatever the platform style would use.
+class GizliStil : public QProxyStyle {
+ public:
+  int styleHint(StyleHint ipucu, const QStyleOption* secenek, const QWidget* w,
+                QStyleHintReturn* donen) const override {
+    if (ipucu == SH_LineEdit_PasswordCharacter) return 0x2022;
+    return QProxyStyle::styleHint(ipucu, secenek, w, donen);
+  }
+};
+
+}  // namespace
+
+Girdi::Girdi(const QString& ipucu, bool gizli, QWidget* ebeveyn)
+    : QWidget(ebeveyn), alan_(new QLineEdit(this)) {
+  alan_->setFrame(false);
+  alan_->setPlaceholderText(ipucu);
+  if (gizli) {
+    auto* stil = new GizliStil;
+    stil->setParent(this);
+    alan_->setStyle(stil);
+    alan_->setEchoMode(QLineEdit::Password);
+  }
+  QPalette p = alan_->palette();
+  p.setColor(QPalette::Base, Qt::transparent);
+  p.setColor(QPalette::Text, tema::kKoyuUstuMetin);
+  p.setColor(QPalette::PlaceholderText, tema::kGirdiIpucuKoyu);
+  p.setColor(QPalette::Highlight, tema::kAnaRenk);
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  alan_->setPalette(p);
+  alan_->installEventFilter(this);
+  setFocusProxy(alan_);
+}
+
+void Girdi::olcekAyarla(qreal olcek) {
+  if (olcek == olcek_ || olcek <= 0) return;
+  olcek_ = olcek;
+  alan_->setFont(tuval::yazi(font(), tema::kGirdiYaziBoyu, 400, olcek_));
+  resizeEvent(nullptr);
+  update();
+}
+
+void Girdi::resizeEvent(QResizeEvent*) {
+  const int x = qRound(kYanBosluk * olcek_);
+  alan_->setGeometry(x, 0, std::max(0, width() - 2 * x), height());
+}
+
+bool Girdi::eventFilter(QObject* nesne, QEvent* olay) {
+  if (nesne == alan_ && (olay->type() == QEvent::FocusIn || olay->type() == QEvent::FocusOut))
+    update();
+  return QWidget::eventFilter(nesne, olay);
+}
+
+void Girdi::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const bool odak = alan_->hasFocus();
+  const qreal k = (odak ? 2 : 1) * std::max<qreal>(1, olcek_);
+  const QRectF govde = QRectF(rect()).adjusted(k / 2, k / 2, -k / 2, -k / 2);
+  p.setPen(QPen(odak ? tema::kAnaRenk : tema::kDinlenmeKoyu.cizgi, k));
+  p.setBrush(tema::kGirdiZeminKoyu);
+  const qreal r = tema::kKoseYaricapi * olcek_;
+  p.drawRoundedRect(govde, r, r);
+}
+
+}  // namespace vek

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+
+namespace vek {
+
+// A text field on the dark card: painted rounded box (primary border while focused)
+// around a frameless line edit. The line edit keeps the typed text across redraws.
+class Girdi : public QWidget {
+  Q_OBJECT
+ public:
+  Girdi(const QString& ipucu, bool gizli, QWidget* ebeveyn = nullptr);
+
+  QLineEdit* alan() const { return alan_; }
+  void olcekAyarla(qreal olcek);
+
+ protected:
+  void paintEvent(QPaintEvent* olay) override;
+  void resizeEvent(QResizeEvent* olay) override;
+  bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+ private:
+  QLineEdit* alan_;
+  qreal olcek_ = 1;
+};
+
+}  // namespace vek

@@ -1,0 +1,506 @@
+#include "kilit.h"
+
+#include "app/core/bicim.h"
+#include "app/core/saat.h"
+#include "bekleme_gostergesi.h"
+#include "cizgi_dugme.h"
+#include "dugme.h"
+#include "etiket.h"
+#include "girdi.h"
+#include "marka.h"
+#include "reklam_alani.h"
+#include "simge.h"
+#include "tam_ekran.h"
+#include "tema.h"
+#include "tuval.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QLineEdit>
+
+namespace vek {
+
+namespace {
+
+// Canvas layout, in units.
+constexpr qreal kKenar = 56;  // left and right margin
+constexpr qreal kUstY = 44;   // top bar
+constexpr qreal kUstYukseklik = 44;
+constexpr qreal kOrtaUst = 112;  // middle band
+constexpr qreal kOrtaAlt = 628;
+constexpr qreal kSutunArasi = 40;
+constexpr qreal kAciklamaEn = 460;
+constexpr qreal kDuyuruEn = 520;
+constexpr qreal kKartEn = 460;
+constexpr qreal kKartIc = 28;
+constexpr qreal kAyracY = 644;
+constexpr qreal kAltY = 660;  // bottom bar: the promotion area
+constexpr qreal kReklamYukseklik = 90;
+constexpr qreal kCagirEn = 240;
+constexpr qreal kCagirYukseklik = 50;
+
+constexpr qreal kSutunEn = (1366 - 2 * kKenar - kSutunArasi) / 2;
+
+struct Secenek {
+  const char* yazi;
+  std::optional<int> dakika;
+  const char* ad;
+};
+const std::array<Secenek, 4> kSecenekler{{{"30 dakika", 30, "sure30"},
+                                          {"1 saat", 60, "sure60"},
+                                          {"2 saat", 120, "sure120"},
+                                          {"Süresiz", std::nullopt, "sureSuresiz"}}};
+
+Etiket* etiket(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik, QColor renk,
+               Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter, int satir = 1,
+               const QString& metin = {}) {
+  Etiket::Bicim b;
+  b.boyut = boyut;
+  b.kalinlik = kalinlik;
+  b.renk = renk;
+  b.hiza = hiza;
+  b.enFazlaSatir = satir;
+  auto* e = new Etiket(b, metin, ebeveyn);
+  e->setObjectName(QString::fromLatin1(ad));
+  return e;
+}
+
+Etiket* kutu(QWidget* ebeveyn, const char* ad, QColor zemin, QColor cizgi, qreal kose) {
+  Etiket::Bicim b;
+  b.zemin = zemin;
+  b.cizgi = cizgi;
+  b.kose = kose;
+  auto* e = new Etiket(b, {}, ebeveyn);
+  e->setObjectName(QString::fromLatin1(ad));
+  return e;
+}
+
+// Copies the action before running it: the action may redraw this screen, which
+// replaces the inputs that hold it.
+template <typename F, typename... A>
+void calistir(const F& is, A&&... argumanlar) {
+  const F kopya = is;
+  if (kopya) kopya(std::forward<A>(argumanlar)...);
+}
+
+}  // namespace
+
+Kilit::Kart Kilit::kartIcin(const KilitGirdileri& g) {
+  if (g.durum == QLatin1String("baglaniyor")) return Kart::Baglaniyor;
+  if (g.durum == QLatin1String("bitti")) return Kart::Kapandi;
+  if (g.talep) return Kart::TalepBekliyor;
+  return Kart::Bos;
+}
+
+Kilit::Kilit(KilitGirdileri girdiler, QWidget* ebeveyn)
+    : QWidget(ebeveyn), girdiler_(std::move(girdiler)) {
+  setObjectName(QStringLiteral("kilit"));
+  kur();
+  guncelle();
+}
+
+Kilit::~Kilit() = default;
+
+void Kilit::kur() {
+  tuval_ = new QWidget;
+  tuval_->setObjectName(QStringLiteral("kilitTuvali"));
+  tuval_->installEventFilter(this);
+  kabuk_ = new TamEkran(tuval_, {}, this);
+
+  QWidget* t = tuval_;
+  marka_ = new Marka(20, t);
+  salonYazi_ =
+      etiket(t, "kilitSalon", 16, 600, tema::kKoyuAciklama, Qt::AlignRight | Qt::AlignVCenter);
+  saatYazi_ =
+      etiket(t, "kilitSaat", 26, 700, tema::kKoyuUstuMetin, Qt::AlignRight | Qt::AlignVCenter);
+
+  Etiket::Bicim rb;
+  rb.boyut = 14;
+  rb.kalinlik = 700;
+  rb.icX = 14;
+  rb.icY = 6;
+  rb.kose = 100;
+  rb.hiza = Qt::AlignCenter;
+  rozet_ = new Etiket(rb, {}, t);
+  rozet_->setObjectName(QStringLiteral("kilitRozet"));
+  masaYazi_ = etiket(t, "kilitMasaAdi", 72, 800, tema::kKoyuUstuMetin);
+  aciklama_ =
+      etiket(t, "kilitAciklama", 19, 400, tema::kKoyuAciklama, Qt::AlignLeft | Qt::AlignTop, 4);
+  duyuruKutu_ = kutu(t, "kilitDuyuru", tema::kUyariZemin, tema::kIkazKenar, 12);
+  duyuruSimge_ = new Simge(Simge::Tur::Megafon, tema::kUyariYazi, t);
+  duyuruYazi_ =
+      etiket(t, "kilitDuyuruMetni", 16, 600, tema::kUyariYazi, Qt::AlignLeft | Qt::AlignVCenter, 6);
+
+  kartKutu_ = kutu(t, "kilitKart", tema::kKartZemin, tema::kKartKenar, 18);
+  donen_ = new BeklemeGostergesi(BeklemeGostergesi::Tur::Daire, tema::kLogo, t);
+  bekleniyor_ = etiket(t, "kasaBekleniyor", 18, 600, tema::kKoyuUstuMetin, Qt::AlignCenter, 2,
+                       QStringLiteral("Kasa bekleniyor"));
+  bayrak_ = new Simge(Simge::Tur::Bayrak, tema::kLogo, t);
+  odeme_ = etiket(t, "odemeKasada", 18, 600, tema::kKoyuUstuMetin, Qt::AlignCenter, 3,
+                  QStringLiteral("Ödemenizi kasaya yapabilirsiniz."));
+  talepYazi_ = etiket(t, "talebinizKasada", 20, 700, tema::kKoyuUstuMetin, Qt::AlignCenter, 2,
+                      QStringLiteral("Talebiniz kasada"));
+  cubuk_ = new BeklemeGostergesi(BeklemeGostergesi::Tur::Cubuk, tema::kIkazKenar, t);
+  geriAl_ = new CizgiDugme(QStringLiteral("Talebi geri al"), {}, 48, 16, tema::kDinlenmeKoyu, t);
+  geriAl_->setObjectName(QStringLiteral("talepGeriAl"));
+
+  sekmeUye_ = new CizgiDugme(QStringLiteral("Üye girişi"), {}, 44, 15, tema::kSekmeSecili, t);
+  sekmeUye_->setObjectName(QStringLiteral("sekmeUye"));
+  sekmeSure_ = new CizgiDugme(QStringLiteral("Süre iste"), {}, 44, 15, tema::kDinlenmeKoyu, t);
+  sekmeSure_->setObjectName(QStringLiteral("sekmeSure"));
+
+  uyeNoBaslik_ = etiket(t, "uyeNoBaslik", 14, 600, tema::kKoyuIpucu,
+                        Qt::AlignLeft | Qt::AlignVCenter, 1, QStringLiteral("Üye no"));
+  uyeNo_ = new Girdi(QStringLiteral("Üye numaranız"), false, t);
+  uyeNo_->alan()->setObjectName(QStringLiteral("uyeNo"));
+  sifreBaslik_ = etiket(t, "sifreBaslik", 14, 600, tema::kKoyuIpucu,
+                        Qt::AlignLeft | Qt::AlignVCenter, 1, QStringLiteral("Şifre"));
+  sifre_ = new Girdi(QStringLiteral("Şifreniz"), true, t);
+  sifre_->alan()->setObjectName(QStringLiteral("sifre"));
+  // Enter in the password submits in every state; Enter in the member number does not.
+  connect(sifre_->alan(), &QLineEdit::returnPressed, this, &Kilit::giris);
+  setTabOrder(uyeNo_->alan(), sifre_->alan());
+  girisDugmesi_ = new Dugme(QStringLiteral("Giriş yap"), {}, 52, 16, t);
+  girisDugmesi_->setObjectName(QStringLiteral("girisYap"));
+  uyeBilgi_ = etiket(t, "uyeBilgi", 14, 400, tema::kKoyuIpucu, Qt::AlignCenter, 2);
+
+  soru_ = etiket(t, "sureSorusu", 17, 600, tema::kKoyuUstuMetin, Qt::AlignLeft | Qt::AlignVCenter,
+                 1, QStringLiteral("Ne kadar süre istiyorsunuz?"));
+  for (std::size_t i = 0; i < kSecenekler.size(); ++i) {
+    const Secenek& s = kSecenekler[i];
+    secenekler_[i] = new CizgiDugme(QString::fromUtf8(s.yazi), {}, 50, 16, tema::kDinlenmeKoyu, t);
+    secenekler_[i]->setObjectName(QString::fromLatin1(s.ad));
+  }
+  gonder_ = new Dugme(QStringLiteral("Kasaya gönder"), {}, 52, 16, t);
+  gonder_->setObjectName(QStringLiteral("kasayaGonder"));
+  talepBilgi_ = etiket(t, "talepBilgi", 14, 400, tema::kKoyuIpucu, Qt::AlignCenter, 2);
+
+  ayrac_ = kutu(t, "kilitAyrac", tema::kAyracKoyu, Qt::transparent, 0);
+  reklam_ = new ReklamAlani({}, t);
+  cagir_ = new CizgiDugme(QStringLiteral("Yetkili çağır"), {}, kCagirYukseklik, 15,
+                          tema::kDinlenmeKoyu, t);
+  cagir_->setObjectName(QStringLiteral("yetkiliCagir"));
+}
+
+void Kilit::girdileriAyarla(KilitGirdileri girdiler) {
+  girdiler_ = std::move(girdiler);
+  guncelle();
+}
+
+void Kilit::saatAyarla(const Saat* saat) {
+  saat_ = saat;
+  saatiYaz();
+}
+
+void Kilit::saatiYaz() {
+  const QTime simdi = (saat_ ? saat_->simdi() : QDateTime::currentDateTime()).time();
+  saatYazi_->metinAyarla(iki(simdi.hour()) + QLatin1Char(':') + iki(simdi.minute()));
+}
+
+void Kilit::guncelle() {
+  const KilitGirdileri& g = girdiler_;
+  const Kart kart = kartIcin(g);
+  kabuk_->girdileriAyarla({g.uyari, g.onYetkili});
+
+  // Top bar.
+  salonYazi_->metinAyarla(g.salon);
+  salonYazi_->setVisible(!g.salon.isEmpty());
+  saatiYaz();
+
+  // Left column.
+  const QString kelime =
+      g.bilgisayarMi ? QStringLiteral("Bilgisayar") : QStringLiteral("Simülatör");
+  const QString kucukKelime =
+      g.bilgisayarMi ? QStringLiteral("bilgisayar") : QStringLiteral("simülatör");
+  QString rozet, aciklama;
+  bool amber = false;
+  switch (kart) {
+    case Kart::Baglaniyor:
+      rozet = QStringLiteral("Bağlanıyor");
+      aciklama = QStringLiteral("Kasaya bağlanılıyor. Lütfen bekleyin.");
+      break;
+    case Kart::Kapandi:
+      rozet = QStringLiteral("Süre kapandı");
+      aciklama = QStringLiteral("Teşekkür ederiz, yine bekleriz. Hesabınız kasada.");
+      break;
+    case Kart::TalepBekliyor:
+      rozet = QStringLiteral("Talep gönderildi");
+      aciklama = QStringLiteral("Görevli onaylayınca süreniz başlar.");
+      amber = true;
+      break;
+    case Kart::Bos:
+      rozet = kelime + QStringLiteral(" boşta");
+      aciklama = (g.uyeAcik ? QStringLiteral("Üye girişi yapın ya da kasadan süre isteyin. ")
+                            : QStringLiteral("Kasadan süre isteyin. ")) +
+                 QStringLiteral("Süre başlayınca ") + kucukKelime + QStringLiteral(" açılır.");
+      break;
+  }
+  rozet_->metinAyarla(rozet);
+  rozet_->zeminAyarla(amber ? tema::kRozetAmberZemin : tema::kRozetNotrZemin,
+                      amber ? tema::kRozetAmberYazi : tema::kRozetNotrYazi);
+  masaYazi_->metinAyarla(g.masaAdi.isEmpty() ? kelime : g.masaAdi);
+  aciklama_->metinAyarla(aciklama);
+  const bool duyuruVar = !g.duyuru.isEmpty();
+  duyuruYazi_->metinAyarla(g.duyuru);
+  for (QWidget* w : {static_cast<QWidget*>(duyuruKutu_), static_cast<QWidget*>(duyuruSimge_),
+                     static_cast<QWidget*>(duyuruYazi_)})
+    w->setVisible(duyuruVar);
+
+  // The card.
+  donen_->setVisible(kart == Kart::Baglaniyor);
+  bekleniyor_->setVisible(kart == Kart::Baglaniyor);
+  bayrak_->setVisible(kart == Kart::Kapandi);
+  odeme_->setVisible(kart == Kart::Kapandi);
+  talepYazi_->setVisible(kart == Kart::TalepBekliyor);
+  cubuk_->setVisible(kart == Kart::TalepBekliyor);
+  geriAl_->setVisible(kart == Kart::TalepBekliyor);
+  geriAl_->ayarla(
+      QStringLiteral("Talebi geri al"), [this] { calistir(girdiler_.onTalepIptal); },
+      tema::kDinlenmeKoyu);
+
+  const bool bos = kart == Kart::Bos;
+  const bool sekmeler = bos && g.uyeAcik;
+  const bool uyeFormu = sekmeler && uyeSekmesi_;
+  const bool sureFormu = bos && !uyeFormu;
+  sekmeUye_->setVisible(sekmeler);
+  sekmeSure_->setVisible(sekmeler);
+  sekmeUye_->ayarla(
+      QStringLiteral("Üye girişi"),
+      [this] {
+        uyeSekmesi_ = true;
+        guncelle();
+      },
+      uyeSekmesi_ ? tema::kSekmeSecili : tema::kDinlenmeKoyu);
+  sekmeSure_->ayarla(
+      QStringLiteral("Süre iste"),
+      [this] {
+        uyeSekmesi_ = false;
+        guncelle();
+      },
+      uyeSekmesi_ ? tema::kDinlenmeKoyu : tema::kSekmeSecili);
+
+  for (QWidget* w : {static_cast<QWidget*>(uyeNoBaslik_), static_cast<QWidget*>(uyeNo_),
+                     static_cast<QWidget*>(sifreBaslik_), static_cast<QWidget*>(sifre_),
+                     static_cast<QWidget*>(girisDugmesi_), static_cast<QWidget*>(uyeBilgi_)})
+    w->setVisible(uyeFormu);
+  if (g.uyeBekliyor) {
+    girisDugmesi_->ayarla(QStringLiteral("Kontrol ediliyor…"), {});
+  } else {
+    girisDugmesi_->ayarla(QStringLiteral("Giriş yap"),
+                          g.bagli ? std::function<void()>([this] { giris(); }) : nullptr);
+  }
+  uyeBilgi_->metinAyarla(
+      g.uyeHata.value_or(QStringLiteral("Bakiyeniz varsa süre kendiliğinden başlar.")));
+  uyeBilgi_->renkAyarla(g.uyeHata ? tema::kKoyuHata : tema::kKoyuIpucu);
+  uyeBilgi_->kalinlikAyarla(g.uyeHata ? 700 : 400);
+
+  soru_->setVisible(sureFormu);
+  for (std::size_t i = 0; i < kSecenekler.size(); ++i) {
+    const std::optional<int> dk = kSecenekler[i].dakika;
+    secenekler_[i]->setVisible(sureFormu);
+    secenekler_[i]->ayarla(
+        QString::fromUtf8(kSecenekler[i].yazi),
+        [this, dk] {
+          dakika_ = dk;
+          guncelle();
+        },
+        dk == dakika_ ? tema::kSeciliKoyu : tema::kDinlenmeKoyu);
+  }
+  gonder_->setVisible(sureFormu);
+  gonder_->ayarla(QStringLiteral("Kasaya gönder"), g.bagli ? std::function<void()>([this] {
+                    calistir(girdiler_.onSureIste, dakika_);
+                  })
+                                                           : nullptr);
+  talepBilgi_->setVisible(sureFormu);
+  talepBilgi_->metinAyarla(
+      g.talepRed ? QStringLiteral("Kasa talebinizi şu an onaylamadı. Bilgi için kasaya başvurun.")
+                 : QStringLiteral("Görevli onaylayınca süreniz başlar."));
+  talepBilgi_->renkAyarla(g.talepRed ? tema::kKoyuHata : tema::kKoyuIpucu);
+  talepBilgi_->kalinlikAyarla(g.talepRed ? 700 : 400);
+
+  // Bottom bar.
+  ReklamAlaniGirdileri r;
+  r.salon = g.salon;
+  r.duyuru = g.duyuru;
+  r.koyu = true;
+  r.yukseklik = kReklamYukseklik;
+  r.liste = g.reklamlar;
+  r.gorselBul = g.reklamGorseli;
+  reklam_->girdileriAyarla(std::move(r));
+  cagir_->setVisible(kart != Kart::Baglaniyor);
+  cagir_->ayarla(
+      g.cagri ? QStringLiteral("Yetkili geliyor · iptal") : QStringLiteral("Yetkili çağır"),
+      g.bagli ? std::function<void()>([this] { calistir(girdiler_.onCagri); }) : nullptr,
+      g.cagri ? tema::kTalepKoyu : tema::kDinlenmeKoyu);
+
+  yerlestir();
+}
+
+void Kilit::giris() {
+  QLineEdit* no = uyeNo_->alan();
+  QLineEdit* sifre = sifre_->alan();
+  const QString uyeNo = no->text();
+  const QString parola = sifre->text();
+  if (uyeNo.trimmed().isEmpty() || parola.isEmpty()) return;
+  sifre->clear();  // before the action, which may already redraw
+  calistir(girdiler_.onGiris, uyeNo, parola);
+}
+
+void Kilit::resizeEvent(QResizeEvent*) { kabuk_->setGeometry(rect()); }
+
+bool Kilit::eventFilter(QObject* nesne, QEvent* olay) {
+  if (nesne == tuval_ && olay->type() == QEvent::Resize) yerlestir();
+  return QWidget::eventFilter(nesne, olay);
+}
+
+void Kilit::yerlestir() {
+  const qreal s = kabuk_->olcek();
+  if (s <= 0) return;
+  auto koy = [s](QWidget* w, const QRectF& r) { w->setGeometry(tuval::piksel(r, s)); };
+  for (Etiket* e : tuval_->findChildren<Etiket*>(Qt::FindDirectChildrenOnly)) e->olcekAyarla(s);
+  for (CizgiDugme* d : tuval_->findChildren<CizgiDugme*>(Qt::FindDirectChildrenOnly))
+    d->olcekAyarla(s);
+  for (Dugme* d : {girisDugmesi_, gonder_}) d->olcekAyarla(s);
+  for (Girdi* d : {uyeNo_, sifre_}) d->olcekAyarla(s);
+  for (BeklemeGostergesi* b : {donen_, cubuk_}) b->olcekAyarla(s);
+  marka_->olcekAyarla(s);
+  reklam_->olcekAyarla(s);
+
+  const qreal genislik = tema::kTuval.width();
+  const qreal sag = genislik - kKenar;
+
+  // Top bar: brand on the left; salon name and clock on the right.
+  const QSizeF marka = marka_->birimBoyut();
+  koy(marka_,
+      QRectF(kKenar, kUstY + (kUstYukseklik - marka.height()) / 2, marka.width(), marka.height()));
+  const qreal saatEn = saatYazi_->dogalGenislik() + 2;
+  koy(saatYazi_, QRectF(sag - saatEn, kUstY, saatEn, kUstYukseklik));
+  if (salonYazi_->isVisibleTo(this)) {
+    const qreal en = std::min<qreal>(520, salonYazi_->dogalGenislik() + 2);
+    koy(salonYazi_, QRectF(sag - saatEn - 24 - en, kUstY, en, kUstYukseklik));
+  }
+
+  // Left column, centred vertically in the middle band.
+  const qreal rozetEn = rozet_->dogalGenislik();
+  const qreal rozetYuk = rozet_->yukseklikIcin(rozetEn);
+  const qreal masaYuk = masaYazi_->yukseklikIcin(kSutunEn);
+  const qreal aciklamaYuk = aciklama_->yukseklikIcin(kAciklamaEn);
+  const bool duyuruVar = duyuruKutu_->isVisibleTo(this);
+  constexpr qreal kDuyuruIc = 16, kSimge = 26, kSimgeArasi = 12;
+  qreal duyuruEn = 0, duyuruYuk = 0, duyuruYaziYuk = 0;
+  if (duyuruVar) {
+    duyuruEn = std::min(kDuyuruEn,
+                        2 * kDuyuruIc + kSimge + kSimgeArasi + duyuruYazi_->dogalGenislik() + 2);
+    duyuruYaziYuk = duyuruYazi_->yukseklikIcin(duyuruEn - 2 * kDuyuruIc - kSimge - kSimgeArasi);
+    duyuruYuk = std::max(kSimge, duyuruYaziYuk) + 2 * kDuyuruIc;
+  }
+  const qreal solToplam =
+      rozetYuk + 18 + masaYuk + 10 + aciklamaYuk + (duyuruVar ? 28 + duyuruYuk : 0);
+  qreal y = std::max(kOrtaUst, kOrtaUst + (kOrtaAlt - kOrtaUst - solToplam) / 2);
+  koy(rozet_, QRectF(kKenar, y, rozetEn, rozetYuk));
+  y += rozetYuk + 18;
+  koy(masaYazi_, QRectF(kKenar, y, kSutunEn, masaYuk));
+  y += masaYuk + 10;
+  koy(aciklama_, QRectF(kKenar, y, kAciklamaEn, aciklamaYuk));
+  y += aciklamaYuk + 28;
+  if (duyuruVar) {
+    koy(duyuruKutu_, QRectF(kKenar, y, duyuruEn, duyuruYuk));
+    koy(duyuruSimge_, QRectF(kKenar + kDuyuruIc, y + (duyuruYuk - kSimge) / 2, kSimge, kSimge));
+    koy(duyuruYazi_,
+        QRectF(kKenar + kDuyuruIc + kSimge + kSimgeArasi, y + kDuyuruIc,
+               duyuruEn - 2 * kDuyuruIc - kSimge - kSimgeArasi, duyuruYuk - 2 * kDuyuruIc));
+  }
+
+  // The card in the right column; its height follows its state, except that both
+  // idle forms share one height so that switching tabs moves nothing.
+  const qreal kartX = kKenar + kSutunEn + kSutunArasi + (kSutunEn - kKartEn) / 2;
+  const qreal icX = kartX + kKartIc;
+  const qreal icEn = kKartEn - 2 * kKartIc;
+  const qreal bilgiYuk = 2 * QFontMetricsF(tuval::yazi(font(), 14, 400, s)).lineSpacing() / s;
+  qreal icerikYuk = 0;
+  const Kart kart = kartIcin(girdiler_);
+  switch (kart) {
+    case Kart::Baglaniyor:
+      icerikYuk = 52 + 18 + bekleniyor_->yukseklikIcin(icEn);
+      break;
+    case Kart::Kapandi:
+      icerikYuk = 52 + 18 + odeme_->yukseklikIcin(icEn);
+      break;
+    case Kart::TalepBekliyor:
+      icerikYuk = talepYazi_->yukseklikIcin(icEn) + 20 + 6 + 26 + 48;
+      break;
+    case Kart::Bos: {
+      const qreal uye = 20 + 6 + 48 + 14 + 20 + 6 + 48 + 20 + 52 + 12 + bilgiYuk;
+      const qreal sure = 24 + 14 + 50 + 10 + 50 + 20 + 52 + 12 + bilgiYuk;
+      icerikYuk = (girdiler_.uyeAcik ? 44 + 22 + std::max(uye, sure) : sure);
+      break;
+    }
+  }
+  const qreal kartYuk = icerikYuk + 2 * kKartIc;
+  const qreal kartY = std::max(kOrtaUst, kOrtaUst + (kOrtaAlt - kOrtaUst - kartYuk) / 2);
+  koy(kartKutu_, QRectF(kartX, kartY, kKartEn, kartYuk));
+  y = kartY + kKartIc;
+  switch (kart) {
+    case Kart::Baglaniyor:
+      koy(donen_, QRectF(icX + (icEn - 52) / 2, y, 52, 52));
+      koy(bekleniyor_, QRectF(icX, y + 70, icEn, bekleniyor_->yukseklikIcin(icEn)));
+      break;
+    case Kart::Kapandi:
+      koy(bayrak_, QRectF(icX + (icEn - 52) / 2, y, 52, 52));
+      koy(odeme_, QRectF(icX, y + 70, icEn, odeme_->yukseklikIcin(icEn)));
+      break;
+    case Kart::TalepBekliyor: {
+      const qreal baslik = talepYazi_->yukseklikIcin(icEn);
+      koy(talepYazi_, QRectF(icX, y, icEn, baslik));
+      y += baslik + 20;
+      koy(cubuk_, QRectF(icX, y, icEn, 6));
+      y += 6 + 26;
+      koy(geriAl_, QRectF(icX, y, icEn, 48));
+      break;
+    }
+    case Kart::Bos:
+      if (girdiler_.uyeAcik) {
+        const qreal en = (icEn - 10) / 2;
+        koy(sekmeUye_, QRectF(icX, y, en, 44));
+        koy(sekmeSure_, QRectF(icX + en + 10, y, en, 44));
+        y += 44 + 22;
+      }
+      if (uyeNo_->isVisibleTo(this)) {
+        koy(uyeNoBaslik_, QRectF(icX, y, icEn, 20));
+        koy(uyeNo_, QRectF(icX, y + 26, icEn, 48));
+        y += 26 + 48 + 14;
+        koy(sifreBaslik_, QRectF(icX, y, icEn, 20));
+        koy(sifre_, QRectF(icX, y + 26, icEn, 48));
+        y += 26 + 48 + 20;
+        koy(girisDugmesi_, QRectF(icX, y, icEn, 52));
+        y += 52 + 12;
+        koy(uyeBilgi_, QRectF(icX, y, icEn, bilgiYuk));
+      } else {
+        koy(soru_, QRectF(icX, y, icEn, 24));
+        y += 24 + 14;
+        const qreal en = (icEn - 10) / 2;
+        for (std::size_t i = 0; i < secenekler_.size(); ++i) {
+          koy(secenekler_[i], QRectF(icX + (i % 2) * (en + 10), y + (i / 2) * 60, en, 50));
+        }
+        y += 50 + 10 + 50 + 20;
+        koy(gonder_, QRectF(icX, y, icEn, 52));
+        y += 52 + 12;
+        koy(talepBilgi_, QRectF(icX, y, icEn, bilgiYuk));
+      }
+      break;
+  }
+
+  // Bottom bar: separator, promotions, call-staff button (left of the shell's icon).
+  koy(ayrac_, QRectF(kKenar, kAyracY, genislik - 2 * kKenar, 1));
+  const qreal simgeSol = genislik - tema::kYetkiliSagBosluk - tema::kYetkiliKenari;
+  const qreal cagirSag = simgeSol - 24;
+  const bool cagirVar = cagir_->isVisibleTo(this);
+  const qreal reklamSag = cagirVar ? cagirSag - kCagirEn - 20 : cagirSag;
+  koy(reklam_, QRectF(kKenar, kAltY, reklamSag - kKenar, kReklamYukseklik));
+  if (cagirVar) {
+    koy(cagir_, QRectF(cagirSag - kCagirEn, kAltY + (kReklamYukseklik - kCagirYukseklik) / 2,
+                       kCagirEn, kCagirYukseklik));
+  }
+}
+
+}  // namespace vek

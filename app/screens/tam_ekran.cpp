@@ -1,0 +1,184 @@
+#include "tam_ekran.h"
+
+#include "etiket.h"
+#include "logo_boya.h"
+#include "tema.h"
+#include "tuval.h"
+#include "yetkili_simgesi.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QtMath>
+
+#include <array>
+#include <cmath>
+
+namespace vek {
+
+namespace {
+
+constexpr std::array<QPointF, 5> kYol{QPointF(90, 110), QPointF(710, 180), QPointF(950, 470),
+                                      QPointF(270, 530), QPointF(90, 110)};
+
+qreal dongu(qint64 ms, qreal saniye) { return std::fmod(ms / (saniye * 1000.0), 1.0); }
+
+// The logo's group opacity over the known background, baked into opaque colours.
+QColor karisim(qreal oran) {
+  const QColor& a = tema::kKabukArka;
+  const QColor& b = tema::kLogo;
+  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * oran,
+                          a.greenF() + (b.greenF() - a.greenF()) * oran,
+                          a.blueF() + (b.blueF() - a.blueF()) * oran);
+}
+
+Etiket::Bicim seritBicimi() {
+  Etiket::Bicim b;
+  b.boyut = tema::kUyariYaziBoyu;
+  b.kalinlik = 700;
+  b.renk = tema::kUyariYazi;
+  b.zemin = tema::kUyariZemin;
+  b.hiza = Qt::AlignCenter;
+  b.enFazlaSatir = 2;
+  b.icX = 16;
+  b.icY = 8;
+  return b;
+}
+
+}  // namespace
+
+TamEkran::TamEkran(QWidget* icerik, TamEkranGirdileri girdiler, QWidget* ebeveyn)
+    : QWidget(ebeveyn), icerik_(icerik) {
+  setObjectName(QStringLiteral("tamEkran"));
+  setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel it is given
+  if (icerik_) icerik_->setParent(this);
+  serit_ = new Etiket(seritBicimi(), {}, this);
+  serit_->setObjectName(QStringLiteral("uyariSeridi"));
+  serit_->hide();
+  simge_ = new YetkiliSimgesi({}, this);
+  simge_->setObjectName(QStringLiteral("yetkiliSimgesi"));
+
+  kareZamanlayici_.setInterval(kKareMs);
+  connect(&kareZamanlayici_, &QTimer::timeout, this, &TamEkran::kare);
+  gecen_.start();
+  girdileriAyarla(std::move(girdiler));
+}
+
+void TamEkran::girdileriAyarla(TamEkranGirdileri girdiler) {
+  simge_->ayarla(std::move(girdiler.onYetkili));
+  if (girdiler.uyari != uyari_) {
+    uyari_ = std::move(girdiler.uyari);
+    serit_->metinAyarla(uyari_.value_or(QString()));
+    serit_->setVisible(uyari_.has_value());
+    yerlestir();
+  }
+}
+
+qreal TamEkran::gezFazi() const {
+  return sabitFaz_ ? sabitFaz_->first : dongu(gecen_.elapsed(), tema::kGezDongusu);
+}
+
+qreal TamEkran::donFazi() const {
+  return sabitFaz_ ? sabitFaz_->second : dongu(gecen_.elapsed(), tema::kDonDongusu);
+}
+
+void TamEkran::fazlariSabitle(qreal gez, qreal don) {
+  sabitFaz_ = {gez, don};
+  kareZamanlayici_.stop();
+  kare();
+}
+
+void TamEkran::canlandir() {
+  sabitFaz_.reset();
+  if (isVisible()) kareZamanlayici_.start();
+}
+
+QPointF TamEkran::konum(qreal t) {
+  const int i = std::clamp(int(std::floor(4 * t)), 0, 3);
+  const qreal f = 4 * t - i;
+  return kYol[i] + (kYol[i + 1] - kYol[i]) * f;
+}
+
+QPointF TamEkran::salinim(qreal g) {
+  return {tema::kSalinimX * std::sin(2 * M_PI * g), tema::kSalinimY * std::cos(2 * M_PI * g)};
+}
+
+void TamEkran::resizeEvent(QResizeEvent*) { yerlestir(); }
+
+void TamEkran::showEvent(QShowEvent*) {
+  if (!sabitFaz_) kareZamanlayici_.start();
+  katmanlariKonumla();
+}
+
+void TamEkran::hideEvent(QHideEvent*) { kareZamanlayici_.stop(); }
+
+void TamEkran::yerlestir() {
+  const qreal eski = olcek_;
+  olcek_ = tuval::olcekIcin(size());
+  tuvalAlani_ = tuval::alanIcin(size());
+  if (olcek_ <= 0) return;
+  const QPoint koken = tuvalAlani_.topLeft().toPoint();
+
+  serit_->olcekAyarla(olcek_);
+  if (uyari_) {
+    const qreal yuk = serit_->yukseklikIcin(tema::kTuval.width());
+    serit_->setGeometry(
+        tuval::piksel(QRectF(0, 0, tema::kTuval.width(), yuk), olcek_).translated(koken));
+    serit_->raise();
+  }
+  simge_->olcekAyarla(olcek_);
+  const qreal k = tema::kYetkiliKenari;
+  simge_->setGeometry(
+      tuval::piksel(QRectF(tema::kTuval.width() - tema::kYetkiliSagBosluk - k,
+                           tema::kTuval.height() - tema::kYetkiliAltBosluk - k, k, k),
+                    olcek_)
+          .translated(koken));
+  simge_->raise();
+
+  halka_ = QPixmap();
+  katmanlariKonumla();
+  update();
+  if (!qFuzzyCompare(eski, olcek_)) emit olcekDegisti(olcek_);
+}
+
+void TamEkran::katmanlariKonumla() {
+  const qreal g = gezFazi();
+  const QPointF koken = tuvalAlani_.topLeft();
+  const int kenar = qRound(tema::kLogoKenari * olcek_);
+  logoAlani_ = QRect((koken + konum(g) * olcek_).toPoint(), QSize(kenar, kenar));
+  if (icerik_) {
+    const QSize boyut = tuval::piksel(QRectF(QPointF(0, 0), QSizeF(tema::kTuval)), olcek_).size();
+    const QPoint yer = (koken + salinim(g) * olcek_).toPoint();
+    if (icerik_->geometry() != QRect(yer, boyut)) icerik_->setGeometry(QRect(yer, boyut));
+  }
+}
+
+void TamEkran::kare() {
+  const QRect eski = logoAlani_;
+  katmanlariKonumla();
+  const QRect tuval = tuvalAlani_.toAlignedRect();
+  update(eski.united(logoAlani_).intersected(tuval));
+}
+
+void TamEkran::halkaHazirla() {
+  const qreal dpr = devicePixelRatioF();
+  const int kenar = logoAlani_.width();
+  halka_ = QPixmap(QSize(kenar, kenar) * dpr);
+  halka_.setDevicePixelRatio(dpr);
+  halka_.fill(tema::kKabukArka);
+  QPainter p(&halka_);
+  LogoBoya::halkaBoya(p, kenar, karisim(tema::kLogoOpakligi * LogoBoya::kHalkaAlfa / 255.0));
+}
+
+void TamEkran::paintEvent(QPaintEvent* olay) {
+  QPainter p(this);
+  for (const QRect& r : olay->region()) p.fillRect(r, tema::kKabukArka);
+  if (logoAlani_.isEmpty() || !olay->region().intersects(logoAlani_)) return;
+  if (halka_.isNull() || halka_.deviceIndependentSize().toSize() != logoAlani_.size())
+    halkaHazirla();
+  p.setClipRect(tuvalAlani_.toAlignedRect());
+  p.drawPixmap(logoAlani_.topLeft(), halka_);
+  p.translate(logoAlani_.topLeft());
+  LogoBoya::yayBoya(p, logoAlani_.width(), donFazi(), karisim(tema::kLogoOpakligi));
+}
+
+}  // namespace vek
