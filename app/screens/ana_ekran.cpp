@@ -1,23 +1,40 @@
 #include "ana_ekran.h"
 
+#include "kilit.h"
 #include "tema.h"
+#include "yer_tutucu.h"
 
 #include "app/controller/ana_ekran_state.h"
+#include "app/core/saat.h"
 
-#include <QPainter>
+#include <QLabel>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace vek {
 
+namespace {
+template <class... T>
+struct Hepsi : T... {
+  using T::operator()...;
+};
+template <class... T>
+Hepsi(T...) -> Hepsi<T...>;
+}  // namespace
+
 AnaEkran::AnaEkran(VekBaglami baglam, QWidget* ebeveyn) : QWidget(ebeveyn), baglam_(baglam) {
   setObjectName(QStringLiteral("anaEkran"));
-  setAttribute(Qt::WA_OpaquePaintEvent);
+  auto* yerlesim = new QVBoxLayout(this);
+  yerlesim->setContentsMargins(0, 0, 0, 0);
   AnaEkranHizmetleri h;
   h.ayar = &baglam_.ayar;
   h.saat = &baglam_.saat;
   h.bilgisayarMi = baglam_.bilgisayarMi;
   h.makineAdi = baglam_.makineAdi;
   h.surum = baglam_.surum;
+  h.pencere = &baglam_.pencere;
+  h.ekranlar = &baglam_.ekranlar;
+  h.arayuz = this;
   durum_ = std::make_unique<AnaEkranState>(std::move(h));
   // Many changes in one pass of the event loop rebuild the screen once.
   connect(durum_.get(), &AnaEkranState::degisti, this, [this] {
@@ -25,6 +42,7 @@ AnaEkran::AnaEkran(VekBaglami baglam, QWidget* ebeveyn) : QWidget(ebeveyn), bagl
     kurulumBekliyor_ = true;
     QTimer::singleShot(0, this, [this] { yenidenKur(); });
   });
+  yenidenKur();
 }
 
 AnaEkran::~AnaEkran() { durum_->bitir(); }
@@ -34,14 +52,62 @@ void AnaEkran::showEvent(QShowEvent* olay) {
   durum_->baslat();  // only the first show starts it
 }
 
-void AnaEkran::yenidenKur() {
-  kurulumBekliyor_ = false;
-  update();
+void AnaEkran::resizeEvent(QResizeEvent* olay) {
+  QWidget::resizeEvent(olay);
+  if (bildirim_) bildirim_->move((width() - bildirim_->width()) / 2, height() - bildirim_->height() - 16);
 }
 
-void AnaEkran::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), tema::kKabukArka);
+void AnaEkran::icerikKoy(QWidget* yeni) {
+  if (icerik_) {
+    icerik_->hide();
+    icerik_->deleteLater();  // may be inside one of its own callbacks
+  }
+  icerik_ = yeni;
+  layout()->addWidget(yeni);
+  yeni->show();
+  if (bildirim_) bildirim_->raise();
+}
+
+void AnaEkran::yenidenKur() {
+  kurulumBekliyor_ = false;
+  std::visit(Hepsi{
+                 [this](const KilitGirdileri& g) {
+                   if (auto* k = mevcut<Kilit>()) return k->girdileriAyarla(g);
+                   auto* k = new Kilit(g);
+                   k->saatAyarla(&baglam_.saat);
+                   icerikKoy(k);
+                 },
+                 [this](const auto&) {
+                   const QString ad = QString::fromLatin1(gorunumAdi(durum_->gorunum()));
+                   if (auto* y = mevcut<YerTutucu>()) return y->adAyarla(ad);
+                   icerikKoy(new YerTutucu(ad));
+                 },
+             },
+             durum_->ekranTanimi());
+}
+
+void AnaEkran::yetkiliDialogu(bool, Dene, std::function<void(std::optional<QString>)> sonuc) {
+  sonuc(std::nullopt);
+}
+
+void AnaEkran::bildirim(const QString& metin) {
+  if (!bildirim_) {
+    bildirim_ = new QLabel(this);
+    bildirim_->setObjectName(QStringLiteral("bildirim"));
+    bildirim_->setStyleSheet(QStringLiteral(
+        "background:#1B2333;color:#F1F5FB;border-radius:10px;padding:10px 18px;"));
+  }
+  bildirim_->setText(metin);
+  bildirim_->adjustSize();
+  bildirim_->move((width() - bildirim_->width()) / 2, height() - bildirim_->height() - 16);
+  bildirim_->show();
+  bildirim_->raise();
+  if (!bildirimSuresi_) {
+    bildirimSuresi_ = new QTimer(this);
+    bildirimSuresi_->setSingleShot(true);
+    connect(bildirimSuresi_, &QTimer::timeout, bildirim_, &QLabel::hide);
+  }
+  bildirimSuresi_->start(4000);  // a newer notice gets its full time
 }
 
 }  // namespace vek

@@ -2,33 +2,52 @@
 
 #include "vek_app.h"
 
+#include "app/controller/arayuz_istekleri.h"
+
 #include <QWidget>
 
 #include <memory>
+
+class QLabel;
+class QTimer;
 
 namespace vek {
 
 class AnaEkranState;
 
 // The one screen of the client: owns the controller, starts it when first shown and
-// rebuilds its content whenever the controller reports a change.
-class AnaEkran : public QWidget {
+// rebuilds its content whenever the controller reports a change. The same screen
+// type gets new inputs (it keeps what is being typed); another type replaces it.
+class AnaEkran : public QWidget, public ArayuzIstekleri {
   Q_OBJECT
  public:
   explicit AnaEkran(VekBaglami baglam, QWidget* ebeveyn = nullptr);
   ~AnaEkran() override;
 
   AnaEkranState& durum() { return *durum_; }
+  QWidget* icerik() const { return icerik_; }
+
+  void yetkiliDialogu(bool bagli, Dene dene,
+                      std::function<void(std::optional<QString>)> sonuc) override;
+  void bildirim(const QString& metin) override;
 
  protected:
   void showEvent(QShowEvent* olay) override;
-  void paintEvent(QPaintEvent* olay) override;
+  void resizeEvent(QResizeEvent* olay) override;
 
  private:
   void yenidenKur();
+  void icerikKoy(QWidget* yeni);
+  template <typename T>
+  T* mevcut() const {
+    return qobject_cast<T*>(icerik_);
+  }
 
   VekBaglami baglam_;
   std::unique_ptr<AnaEkranState> durum_;
+  QWidget* icerik_ = nullptr;
+  QLabel* bildirim_ = nullptr;
+  QTimer* bildirimSuresi_ = nullptr;
   bool kurulumBekliyor_ = false;
 };
 
