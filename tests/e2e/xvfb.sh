@@ -6,7 +6,7 @@ BASLATILANLAR=()
 xvfb_baslat() {
   local dosya
   dosya=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080x24}" -nolisten tcp 3>"$dosya" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080x24}" -nolisten tcp 3>"$dosya" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$dosya" ] && break
@@ -17,9 +17,9 @@ xvfb_baslat() {
 }
 
 temizle() {
-  for p in "${BASLATILANLAR[@]}"; do kill "$p" 2>/dev/null; done
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
+  for p in "${BASLATILANLAR[@]}"; do kill "$p" 2>/dev/null || true; done
+  if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
 }
 trap temizle EXIT
 

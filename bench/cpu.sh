@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# CPU time per second of wall time of the client under Xvfb at 1920x1080, beside a
+# plain Qt window with a static label (the floor), measured in the same run.
+#   bench/cpu.sh [SECONDS] [VIEW...]   views: kilit (default), mini, panel
+# Runs in a network namespace of its own when possible (the demo cashier uses the
+# fixed ports).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SURE=${1:-30}
+shift || true
+GORUNUMLER=("${@:-kilit}")
+if [ -z "${VEK_IZOLE:-}" ]; then
+  cmake --build --preset release --target tarvento_vek kasa-sim bench_taban >/dev/null
+  export VEK_IZOLE=1
+  exec bash tests/e2e/ag_izole.sh bash "$0" "$SURE" "${GORUNUMLER[@]}"
+fi
+source tests/e2e/xvfb.sh
+source tests/e2e/kasa_sim.sh
+HZ=$(getconf CLK_TCK)
+
+# CPU seconds used by a process (user + system).
+cpu() { awk -v hz="$HZ" '{print ($14 + $15) / hz}' "/proc/$1/stat"; }
+olc() {  # olc PID SECONDS -> percent of one core
+  local a b
+  a=$(cpu "$1")
+  sleep "$2"
+  b=$(cpu "$1")
+  awk -v a="$a" -v b="$b" -v s="$2" 'BEGIN{printf "%.2f", (b - a) * 100 / s}'
+}
+
+xvfb_baslat 1920x1080x24
+build/bin/bench_taban & taban=$!
+BASLATILANLAR+=("$taban")
+pencere_bekle taban 10 >/dev/null
+sleep 2
+TABAN=$(olc "$taban" "$SURE")
+kill "$taban"
+
+demo_ev
+kasa_baslat build/bin/kasa-sim --duyuru-araligi 1000 --onay-gecikme -1 --sessiz
+build/bin/tarvento_vek & istemci=$!
+BASLATILANLAR+=("$istemci")
+pencere_bekle "tarvento VEK" 10 >/dev/null
+kasa_bekle "is seat 1" 15 || true
+
+printf '%-28s %8s\n' "ölçüm ($SURE s)" "% çekirdek"
+printf '%-28s %8s\n' "taban (durgun Qt penceresi)" "$TABAN"
+for g in "${GORUNUMLER[@]}"; do
+  case "$g" in
+    kilit) sleep 3 ;;
+    panel) kasa_komut "ac 600"; sleep 2 ;;
+    mini) kasa_komut "ac 600"; sleep 23 ;;  # the panel collapses after 20 s
+  esac
+  printf '%-28s %8s\n' "istemci: $g" "$(olc "$istemci" "$SURE")"
+done

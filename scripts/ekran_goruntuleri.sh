@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Screenshots of the real client under Xvfb (1920x1080), driven by the demo cashier,
+# into docs/screenshots. Runs in a network namespace of its own when possible.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ -z "${VEK_IZOLE:-}" ]; then
+  cmake --build --preset release >/dev/null
+  export VEK_IZOLE=1
+  exec bash tests/e2e/ag_izole.sh bash "$0" "$@"
+fi
+KOK=$(pwd)
+HEDEF=$KOK/docs/screenshots
+mkdir -p "$HEDEF"
+source tests/e2e/xvfb.sh
+source tests/e2e/kasa_sim.sh
+xvfb_baslat 1920x1080x24
+
+cek() {
+  sleep "${2:-1.5}"
+  import -window root "$HEDEF/$1.png"
+  echo "$HEDEF/$1.png"
+}
+DURUM='"tip":"durum","cihaz":"pc","salon":"Demo Salon","masa":"Masa 7"'
+
+demo_ev
+build/bin/tarvento_vek & BASLATILANLAR+=("$!")
+pencere_bekle "tarvento VEK" 10 >/dev/null
+cek kilit-baglaniyor 2
+
+kasa_baslat build/bin/kasa-sim --duyuru-araligi 300 --onay-gecikme -1 --masa "Masa 7"
+kasa_bekle "is seat 1" 15
+cek kilit-bosta-uye
+kasa_komut "ham {$DURUM,\"durum\":\"kilitli\"}"
+cek kilit-bosta
+kasa_komut "ham {$DURUM,\"durum\":\"kilitli\",\"talep\":true,\"cagri\":true}"
+cek kilit-talep
+kasa_komut "ham {$DURUM,\"durum\":\"bitti\",\"gecen\":3600}"
+cek kilit-kapandi
+kasa_komut "koptur"
+kill "$KASA_PID"
+cek kilit-koptu 2

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The window guard on the real client under Xvfb, driven by the demo cashier: the
+# lock covers the display and snaps back when moved by more than 2 px; a session
+# shrinks it to the side panel, then to the mini counter at the top-right.
+set -u
+ISTEMCI=$1
+KASA_SIM=$2
+cd "$(dirname "$0")"
+source ./xvfb.sh
+source ./kasa_sim.sh
+xvfb_baslat 1920x1080x24
+
+HATA=0
+hata() { echo "HATA: $*"; HATA=1; }
+
+demo_ev
+kasa_baslat "$KASA_SIM" --duyuru-araligi 200 --onay-gecikme 100
+kasa_bekle "ws://127.0.0.1:47800/kesu" || hata "kasa açılmadı"
+"$ISTEMCI" & BASLATILANLAR+=("$!")
+id=$(pencere_bekle "tarvento VEK" 10) || { hata "pencere görünmedi"; exit 1; }
+kasa_bekle "is seat 1" 10 || hata "istemci kasaya bağlanmadı"
+
+geometri_bekle "$id" "0 0 1920 1080" 3 || hata "kilit ekranı kaplamıyor: $(geometri "$id")"
+
+xdotool windowmove "$id" 3 0
+geometri_bekle "$id" "0 0 1920 1080" 2 || hata "3 px kayan kilit geri gelmedi: $(geometri "$id")"
+
+xdotool windowmove "$id" 2 0
+sleep 1.5
+[ "$(geometri "$id")" = "2 0 1920 1080" ] || hata "2 px kayma düzeltilmemeliydi: $(geometri "$id")"
+
+xdotool windowsize "$id" 1000 700
+geometri_bekle "$id" "0 0 1920 1080" 2 || hata "küçültülen kilit büyümedi: $(geometri "$id")"
+
+kasa_komut "ac 60"
+geometri_bekle "$id" "1556 16 348 1048" 5 || hata "yan panel yerinde değil: $(geometri "$id")"
+
+# Twenty seconds without a press: the mini counter at the top-right.
+geometri_bekle "$id" "1600 0 320 92" 25 || hata "mini sayaç yerinde değil: $(geometri "$id")"
+
+kasa_komut "kapat"
+geometri_bekle "$id" "0 0 1920 1080" 5 || hata "oturum kapanınca kilit geri gelmedi: $(geometri "$id")"
+
+[ "$HATA" = 0 ] && echo "gerçek pencere koruması: tamam"
+exit "$HATA"
