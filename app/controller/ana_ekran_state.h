@@ -23,6 +23,9 @@
 
 namespace vek {
 
+class KesuSahiplik;
+class MakineKimligi;
+
 // What the controller is given: the process-wide services and the platform.
 struct AnaEkranHizmetleri {
   Ayar* ayar = nullptr;
@@ -37,7 +40,8 @@ struct AnaEkranHizmetleri {
   OyunBaslatici* oyunBaslatici = nullptr;         // null: this platform's
   YerelKilit* yerelKilit = nullptr;               // null: this platform's
   std::unique_ptr<EkranYakalayici> yakalayici;    // null: this platform's
-  std::function<void()> sahiplikDenetle;          // ask the ownership service now
+  MakineKimligi* makineKimligiServisi = nullptr;   // null: no ownership checks
+  KesuSahiplik* sahiplik = nullptr;                // null: no ownership checks
   PencereKontrol* pencere = nullptr;              // null: no window (answers at once)
   const EkranBilgisi* ekranlar = nullptr;
   ArayuzIstekleri* arayuz = nullptr;
@@ -120,6 +124,16 @@ class AnaEkranState : public QObject {
   int yanlisDeneme = 0;
   std::optional<std::int64_t> denemeYasagiMs;
 
+  // ---- ownership ----
+  void sahiplikBaslat();
+  void sahiplikDenetle();
+  void sahiplikUygula(const Json& cevap);
+  bool sahiplikSoruluyor = false;
+  std::optional<std::int64_t> sonSahiplikMs;  // none: no answer yet
+  std::optional<QString> sahiplikDurumu;
+  QString eslesmeKodu;
+  QString firmaMakineAdi;  // the machine's name at its firm
+
   // ---- composition ----
   EkranTanimi ekranTanimi();
   QString masaAdi() const;
@@ -178,6 +192,7 @@ class AnaEkranState : public QObject {
   std::unique_ptr<PencereKorumasi> koruma_;
   Zamanlayici saatZamanlayici_;
   Zamanlayici uyeZamanlayici_;
+  Zamanlayici sahiplikZamanlayici_;
   bool ekranda_ = false;
   bool bilgisayarMi_;
   Gorunum gorunum_ = Gorunum::kurulum;

@@ -1,11 +1,28 @@
 #include "kesu_sahiplik.h"
 
+#include "app/core/ayar.h"
+#include "app/core/saat.h"
+#include "vek_config.h"
+
 #include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
 #include <QRandomGenerator>
 
 #include <array>
 
 namespace vek {
+
+KesuSahiplik::KesuSahiplik(QUrl temel, Saat& saat, Ayar* gunluk, QObject* ebeveyn)
+    : QObject(ebeveyn), temel_(std::move(temel)), saat_(saat), gunluk_(gunluk) {}
+
+KesuSahiplik::~KesuSahiplik() = default;
+
+QUrl KesuSahiplik::varsayilanAdres() {
+  return QUrl(QStringLiteral("https://") + QString::fromUtf8(yapi::kKesuHost));
+}
 
 QString KesuSahiplik::yeniAnahtar() {
   std::array<quint32, 8> kelimeler{};
@@ -13,6 +30,67 @@ QString KesuSahiplik::yeniAnahtar() {
   const QByteArray ham(reinterpret_cast<const char*>(kelimeler.data()), sizeof(kelimeler));
   return QString::fromLatin1(
       ham.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+void KesuSahiplik::sor(const QString& makineKimligi, const QString& anahtar, const Json& ozellik,
+                       std::function<void(std::optional<Json>)> cevap) {
+  // One client per request, closed at once afterwards.
+  auto* ag = new QNetworkAccessManager(this);
+  QUrl adres = temel_;
+  adres.setPath(QStringLiteral("/api/kesu-makine"));
+  QNetworkRequest istek(adres);
+  istek.setHeader(QNetworkRequest::ContentTypeHeader,
+                  QStringLiteral("application/json; charset=utf-8"));
+  if (ssl_) istek.setSslConfiguration(*ssl_);
+  Json govde = Json::object();
+  govde["islem"] = "vek";
+  govde["mk"] = utf8(makineKimligi);
+  govde["anahtar"] = utf8(anahtar);
+  govde["ozellik"] = ozellik;
+  QNetworkReply* cevapNesnesi = ag->post(istek, QByteArray::fromStdString(jsonYaz(govde)));
+
+  struct Durum {
+    bool bitti = false;
+    Saat::Kimlik sinir = 0;
+  };
+  auto d = std::make_shared<Durum>();
+  QPointer<QNetworkReply> r(cevapNesnesi);
+  auto bitir = [this, d, ag, cevap](std::optional<Json> sonuc) {
+    if (d->bitti) return;
+    d->bitti = true;
+    saat_.iptal(d->sinir);
+    ag->deleteLater();  // drops any open connection with it
+    cevap(std::move(sonuc));
+  };
+  auto zamanAsimi = [r, bitir] {
+    if (r) r->abort();
+    bitir(std::nullopt);
+  };
+  // Connecting may take 8 s; once the request is out, the answer has 12 s.
+  d->sinir = saat_.birKez(kBaglantiSiniriMs, zamanAsimi);
+  connect(cevapNesnesi, &QNetworkReply::requestSent, this, [this, d, zamanAsimi] {
+    if (d->bitti) return;
+    saat_.iptal(d->sinir);
+    d->sinir = saat_.birKez(kCevapSiniriMs, zamanAsimi);
+  });
+  connect(cevapNesnesi, &QNetworkReply::finished, this, [this, cevapNesnesi, bitir] {
+    if (cevapNesnesi->error() != QNetworkReply::NoError &&
+        cevapNesnesi->attribute(QNetworkRequest::HttpStatusCodeAttribute).isNull()) {
+      return bitir(std::nullopt);  // no answer at all
+    }
+    const int durum = cevapNesnesi->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray govde = cevapNesnesi->readAll();
+    if (durum != 200) {
+      if (gunluk_) {
+        gunluk_->gunluk(QStringLiteral("KESU sahiplik sorusu: ") + QString::number(durum) +
+                        u' ' + QString::fromUtf8(govde));
+      }
+      return bitir(std::nullopt);
+    }
+    auto j = jsonCoz(std::string_view(govde.constData(), static_cast<size_t>(govde.size())));
+    if (!j || !j->is_object()) return bitir(std::nullopt);
+    bitir(std::move(*j));
+  });
 }
 
 }  // namespace vek

@@ -1,14 +1,51 @@
 #pragma once
 
+#include "app/core/json_yardim.h"
+
+#include <QObject>
+#include <QSslConfiguration>
 #include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
 
 namespace vek {
 
-// Client of the maker's machine-ownership service.
-class KesuSahiplik {
+class Ayar;
+class Saat;
+
+// Client of the maker's machine-ownership service: who owns this machine.
+class KesuSahiplik : public QObject {
+  Q_OBJECT
  public:
+  static constexpr std::int64_t kBaglantiSiniriMs = 8000;
+  static constexpr std::int64_t kCevapSiniriMs = 12000;
+
+  // `temel`: the service's base address (https://host); tests give a local one.
+  KesuSahiplik(QUrl temel, Saat& saat, Ayar* gunluk, QObject* ebeveyn = nullptr);
+  ~KesuSahiplik() override;
+
+  // The production base address from the build settings.
+  static QUrl varsayilanAdres();
+
   // A new seat key: 32 secure random bytes, base64url without padding (43 characters).
   static QString yeniAnahtar();
+
+  // Tests may add their own CA; certificates are always verified.
+  void sslAyarla(const QSslConfiguration& ayar) { ssl_ = ayar; }
+
+  // The answer object, or none on any failure.
+  virtual void sor(const QString& makineKimligi, const QString& anahtar, const Json& ozellik,
+           std::function<void(std::optional<Json>)> cevap);
+
+ private:
+  QUrl temel_;
+  Saat& saat_;
+  Ayar* gunluk_;
+  std::optional<QSslConfiguration> ssl_;
 };
 
 }  // namespace vek

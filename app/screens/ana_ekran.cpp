@@ -35,6 +35,8 @@ AnaEkran::AnaEkran(VekBaglami baglam, QWidget* ebeveyn) : QWidget(ebeveyn), bagl
   h.pencere = &baglam_.pencere;
   h.ekranlar = &baglam_.ekranlar;
   h.arayuz = this;
+  h.makineKimligiServisi = baglam_.makineKimligi;
+  h.sahiplik = baglam_.sahiplik;
   durum_ = std::make_unique<AnaEkranState>(std::move(h));
   // Many changes in one pass of the event loop rebuild the screen once.
   connect(durum_.get(), &AnaEkranState::degisti, this, [this] {

@@ -11,6 +11,8 @@ class Ayar;
 class Saat;
 class PencereKontrol;
 class EkranBilgisi;
+class KesuSahiplik;
+class MakineKimligi;
 
 // Everything the application root hands down to its one screen.
 struct VekBaglami {
@@ -21,6 +23,8 @@ struct VekBaglami {
   bool bilgisayarMi = false;
   QString makineAdi;  // host name
   QString surum;
+  MakineKimligi* makineKimligi = nullptr;
+  KesuSahiplik* sahiplik = nullptr;
 };
 
 // The application root: applies the theme and builds the main screen.

@@ -1,0 +1,137 @@
+#include "app/ownership/kesu_sahiplik.h"
+#include "app/ownership/makine_kimligi.h"
+
+#include "tests/destek/denetleyici_duzenegi.h"
+
+namespace vek {
+namespace {
+
+using test::bekle;
+
+struct SabitKaynak : DonanimKaynagi {
+  void oku(std::function<void(DonanimBilgisi)> bitti) override {
+    DonanimBilgisi b;
+    b.seri = "SERI1";
+    b.uretici = "apple";
+    bitti(b);
+  }
+};
+
+// Answers every question with the next scripted answer (none when out of them).
+struct SahteSahiplik : KesuSahiplik {
+  SahteSahiplik(Saat& s) : KesuSahiplik(QUrl(), s, nullptr) {}
+  std::vector<std::optional<Json>> cevaplar;
+  int soru = 0;
+  void sor(const QString&, const QString&, const Json&,
+           std::function<void(std::optional<Json>)> c) override {
+    ++soru;
+    if (cevaplar.empty()) return c(std::nullopt);
+    auto x = cevaplar.front();
+    cevaplar.erase(cevaplar.begin());
+    c(x);
+  }
+};
+
+class SahiplikTest : public test::DenetleyiciDuzenegi {
+ protected:
+  void kur(std::vector<std::optional<Json>> cevaplar) {
+    sahiplik_.cevaplar = std::move(cevaplar);
+    ayar_.anahtar = "koltuk-anahtari";
+    baslat([this](AnaEkranHizmetleri& h) {
+      h.makineKimligiServisi = &kimlik_;
+      h.sahiplik = &sahiplik_;
+    });
+  }
+  int gunlukSay(const QString& s) const { return static_cast<int>(gunluk().filter(s).size()); }
+
+  MakineKimligi kimlik_{std::make_unique<SabitKaynak>(), nullptr, "masa-1"};
+  SahteSahiplik sahiplik_{saat_};
+};
+
+TEST_F(SahiplikTest, CalintiBirKezKilitlerSonraAcilir) {
+  bagla();  // paired by code, connected
+  s_->bitir();
+  kur({Json{{"durum", "calinti"}, {"firma", "Hız Sim"}}, Json{{"durum", "calinti"}},
+       Json{{"durum", "sahipsiz"}}});
+  EXPECT_TRUE(ayar_.calinti);
+  EXPECT_TRUE(ayar_.kod.isEmpty());
+  EXPECT_EQ(s_->gorunum(), Gorunum::kurulum);
+  ASSERT_TRUE(std::holds_alternative<CalintiGirdileri>(s_->ekranTanimi()));
+  EXPECT_EQ(std::get<CalintiGirdileri>(s_->ekranTanimi()).firma, "Hız Sim");
+  ilerle(15'000);  // the setup view asks every 15 s
+  EXPECT_EQ(gunlukSay("KESU: makine kayıp / çalıntı bildirildi, kilitlendi"), 1);
+  ilerle(15'000);
+  EXPECT_FALSE(ayar_.calinti);
+  EXPECT_TRUE(gunluk().contains("KESU: firma makinenin kilidini açtı"));
+  EXPECT_TRUE(Ayar::oku(ortam_).sahipli == false);
+}
+
+TEST_F(SahiplikTest, SahipsizHicSahiplenilmemisteBirSeyDegistirmez) {
+  ayar_.kod = "123456";
+  kur({Json{{"durum", "sahipsiz"}, {"kod", "ABCD1234"}}});
+  EXPECT_TRUE(gunluk().filter("KESU").isEmpty());
+  EXPECT_EQ(s_->sahiplikDurumu, QString("sahipsiz"));
+  EXPECT_EQ(s_->eslesmeKodu, "ABCD1234");
+  // Other views ask again only after five minutes.
+  ilerle(285'000);
+  EXPECT_EQ(sahiplik_.soru, 1);
+  ilerle(15'000);
+  EXPECT_EQ(sahiplik_.soru, 2);
+}
+
+TEST_F(SahiplikTest, BaskasininEslesmiKoltuguEngeller) {
+  ayar_.kod = "123456";
+  ayar_.kasaAdres = "10.0.0.5";
+  kur({Json{{"durum", "baskasinin"}, {"firma", "Öteki"}}});
+  EXPECT_EQ(ayar_.engelFirma, "Öteki");
+  EXPECT_TRUE(ayar_.kod.isEmpty());
+  EXPECT_TRUE(ayar_.kasaAdres.isEmpty());
+  EXPECT_EQ(s_->gorunum(), Gorunum::kurulum);
+  const auto k = std::get<KurulumGirdileri>(s_->ekranTanimi());
+  EXPECT_FALSE(k.elleEslesme);
+  EXPECT_EQ(k.firmaKutusu.engelFirma, "Öteki");
+}
+
+TEST_F(SahiplikTest, SahipliKirasizKodluKoltuguBosaltir) {
+  bagla();
+  durumGonder({{"durum", "kilitli"}});
+  s_->sahiplikUygula({{"durum", "sahipli"}, {"firma", "Hız Sim"}, {"makine", "Sim 3"}});
+  EXPECT_TRUE(ayar_.sahipli);
+  EXPECT_TRUE(ayar_.kod.isEmpty());
+  EXPECT_FALSE(s_->oturum.durum);
+  EXPECT_FALSE(s_->baglanti().bagli());
+  EXPECT_FALSE(s_->baglanti().baglaniyor);  // incomplete now: no new attempt
+  EXPECT_EQ(s_->gorunum(), Gorunum::kurulum);
+  EXPECT_EQ(std::get<KurulumGirdileri>(s_->ekranTanimi()).firmaKutusu.makineAdi, "Sim 3");
+  EXPECT_TRUE(gunluk().filter("koptu").isEmpty());
+}
+
+TEST_F(SahiplikTest, YeniKiraKiraAnahtariylaBaglanir) {
+  bagla();
+  durumGonder({{"durum", "kilitli"}});
+  const Json kira = {{"kiraId", "k1"}, {"anahtar", "ra"}, {"salon", "Mavi"}};
+  s_->sahiplikUygula({{"durum", "sahipli"}, {"firma", "F"}, {"kira", kira}});
+  EXPECT_EQ(ayar_.kira, "k1");
+  EXPECT_EQ(ayar_.kiraAnahtar, "ra");
+  EXPECT_EQ(ayar_.salon, "Mavi");
+  EXPECT_TRUE(ayar_.kasaAdres.isEmpty());
+  EXPECT_FALSE(s_->oturum.durum);
+  EXPECT_TRUE(gunluk().contains("KESU: kiralama k1 · Mavi kasasına kendiliğinden bağlanılıyor"));
+  // The same rental again changes nothing and does not reconnect.
+  const auto yazilan = Ayar::oku(ortam_);
+  s_->sahiplikUygula({{"durum", "sahipli"}, {"firma", "F"}, {"kira", kira}});
+  EXPECT_EQ(gunluk().filter("kiralama").size(), 1);
+  EXPECT_EQ(Ayar::oku(ortam_).kira, yazilan.kira);
+}
+
+TEST_F(SahiplikTest, AnahtarsizVeyaKimliksizSorulmaz) {
+  baslat([this](AnaEkranHizmetleri& h) {
+    h.makineKimligiServisi = &kimlik_;
+    h.sahiplik = &sahiplik_;
+  });
+  ilerle(60'000);
+  EXPECT_EQ(sahiplik_.soru, 0);  // no seat key
+}
+
+}  // namespace
+}  // namespace vek
