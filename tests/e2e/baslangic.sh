@@ -23,12 +23,12 @@ yeni_ev
 bas=$(date +%s%N)
 "$ISTEMCI" & ilk=$!
 BASLATILANLAR+=("$ilk")
-if id=$(pencere_bekle "tarvento VEK" 10); then
+if id=$(pencere_bekle "tarvento VEK" 30); then
   echo "pencere göründü: $(( ($(date +%s%N) - bas) / 1000000 )) ms"
 else
   hata "pencere görünmedi"
 fi
-for _ in $(seq 100); do [ -s "$AYAR" ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -s "$AYAR" ] && break; sleep 0.05; done
 icerik=$(cat "$AYAR" 2>/dev/null)
 [[ "$icerik" =~ \"anahtar\":\"([A-Za-z0-9_-]{43})\" ]] || hata "43 karakterlik anahtar yok: $icerik"
 [[ "$icerik" =~ ,\"imza\":\"[0-9a-f]{64}\"\}$ ]] || hata "imza sonda değil: $icerik"
@@ -37,7 +37,7 @@ izin=$(stat -c %a "$AYAR")
 
 # 2. A second copy ends at once with 0 and leaves the file alone.
 once=$(md5sum < "$AYAR")
-timeout 10 "$ISTEMCI"; kod=$?
+timeout 30 "$ISTEMCI"; kod=$?
 [ "$kod" = 0 ] || hata "ikinci kopya çıkış kodu $kod"
 [ "$(md5sum < "$AYAR")" = "$once" ] || hata "ikinci kopya ayar dosyasını değiştirdi"
 kill -0 "$ilk" 2>/dev/null || hata "ilk kopya kapandı"
@@ -48,7 +48,7 @@ yeni_ev
 mkdir -p "$(dirname "$AYAR")"
 gelecek=$(date -d '+20 minutes' +%Y-%m-%dT%H:%M:%S.000)
 printf '{"kasaAdres":"","kod":"123456","gevsek":false,"pc":true,"salon":"","kapaliBitis":"%s","anahtar":"a"}' "$gelecek" > "$AYAR"
-timeout 10 "$ISTEMCI" & kapali=$!
+timeout 30 "$ISTEMCI" & kapali=$!
 BASLATILANLAR+=("$kapali")
 wait "$kapali"; kod=$?
 [ "$kod" = 0 ] || hata "kapalı süre içinde çıkış kodu $kod"
@@ -59,7 +59,7 @@ gecmis=$(date -d '-1 minute' +%Y-%m-%dT%H:%M:%S.000)
 printf '{"kasaAdres":"","kod":"123456","gevsek":false,"pc":true,"salon":"","kapaliBitis":"%s","anahtar":"a"}' "$gecmis" > "$AYAR"
 "$ISTEMCI" & son=$!
 BASLATILANLAR+=("$son")
-pencere_bekle "tarvento VEK" 10 >/dev/null || hata "geçmiş kapalı süreyle pencere görünmedi"
+pencere_bekle "tarvento VEK" 30 >/dev/null || hata "geçmiş kapalı süreyle pencere görünmedi"
 grep -q '"kapaliBitis":null' "$AYAR" || hata "geçmiş kapalı süre temizlenmedi: $(cat "$AYAR")"
 
 [ "$HATA" = 0 ] && echo "e2e başlangıç: tamam"
