@@ -67,6 +67,20 @@ inline const QColor kReklamKenarAcik{0x8B, 0x96, 0xA8};
 inline const QColor kReklamYaziKoyu{0xC5, 0xCE, 0xDD};
 inline const QColor kReklamYaziAcik{0x4A, 0x53, 0x64};
 
+// Order, messages and games screens (light, laid out in window pixels).
+inline const QColor kKartCizgisi{0xDD, 0xE2, 0xEC};       // card borders and separators on light
+inline const QColor kEksiSimgesi{0x4A, 0x53, 0x64};       // the basket's minus icon
+inline const QColor kAcikGirdiCizgisi{0xC9, 0xD0, 0xDE};  // text fields on light
+// Outlined buttons of the messages screen: the at-rest look on light without fill.
+inline const Gorunum kDinlenmeAcikBos{kYuzeyMetni, {0xC9, 0xD0, 0xDE}, Qt::transparent};
+// Category chips: at rest, and the chosen one tinted in the primary colour.
+inline const Gorunum kCipDinlenme{kYuzeyMetni, {0xC9, 0xD0, 0xDE}, Qt::white};
+inline const Gorunum kCipSecili{{0x0A, 0x5C, 0x63}, kAnaRenk, {0xE1, 0xF2, 0xF3}};
+inline constexpr qreal kBaslikCubuguYuksekligi = 56;
+inline constexpr qreal kCipYuksekligi = 36;
+inline constexpr qreal kKurulmamisOpakligi = 0.45;  // cards of games not installed
+inline constexpr qreal kKartKoseYaricapi = 10;
+
 inline constexpr QSize kTuval{1366, 768};  // design canvas of lock-type screens
 inline constexpr int kKoseYaricapi = 10;
 inline constexpr char kYaziTipi[] = "Segoe UI";

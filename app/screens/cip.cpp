@@ -1,0 +1,66 @@
+#include "cip.h"
+
+#include "dugme_ciz.h"
+#include "tema.h"
+#include "tuval.h"
+
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace vek {
+
+namespace {
+constexpr qreal kYaziBoyu = 14;
+constexpr qreal kYanBosluk = 16;
+constexpr qreal kEnFazlaGenislik = 240;  // a long category name is cut
+}  // namespace
+
+Cip::Cip(QWidget* ebeveyn) : QAbstractButton(ebeveyn) {
+  setFocusPolicy(Qt::TabFocus);
+  setAttribute(Qt::WA_Hover);
+  setCursor(Qt::PointingHandCursor);
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    const auto is = onBas_;
+    if (is) is();
+  });
+}
+
+void Cip::ayarla(const QString& yazi, bool secili, std::function<void()> onBas) {
+  onBas_ = std::move(onBas);
+  if (yazi != text()) {
+    setText(yazi);
+    updateGeometry();
+  }
+  if (secili != secili_) {
+    secili_ = secili;
+    update();
+  }
+  setAccessibleDescription(secili ? QStringLiteral("seçili") : QString());
+}
+
+QFont Cip::yaziTipi() const { return tuval::yazi(font(), kYaziBoyu, secili_ ? 700 : 600, 1); }
+
+QSize Cip::sizeHint() const {
+  // Measured in the heavier weight so that choosing a chip does not move its neighbours.
+  const QFontMetricsF fm(tuval::yazi(font(), kYaziBoyu, 700, 1));
+  const qreal en = std::min(kEnFazlaGenislik, fm.horizontalAdvance(text()) + 2 * kYanBosluk + 2);
+  return {qCeil(en), qRound(tema::kCipYuksekligi)};
+}
+
+void Cip::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const tema::Gorunum& g = secili_ ? tema::kCipSecili : tema::kCipDinlenme;
+  const QRectF alan(rect());
+  dugme_ciz::govde(p, *this, alan, alan.height() / 2, g.zemin, g.cizgi, 1);
+  dugme_ciz::yazi(p, yaziTipi(), alan.adjusted(kYanBosluk, 0, -kYanBosluk, 0), text(), g.yazi);
+  dugme_ciz::odak(p, *this, alan, alan.height() / 2, 1);
+}
+
+void Cip::focusInEvent(QFocusEvent* olay) {
+  dugme_ciz::odakNedeni(*this, olay->reason());
+  QAbstractButton::focusInEvent(olay);
+}
+
+}  // namespace vek
