@@ -1,6 +1,9 @@
 #include "ana_ekran.h"
 
 #include "kilit.h"
+#include "mesaj.h"
+#include "oyunlar.h"
+#include "siparis.h"
 #include "tema.h"
 #include "yer_tutucu.h"
 
@@ -79,6 +82,9 @@ void AnaEkran::yenidenKur() {
                    k->saatAyarla(&baglam_.saat);
                    icerikKoy(k);
                  },
+                 [this](const SiparisGirdileri& g) { kur<Siparis>(g); },
+                 [this](const MesajGirdileri& g) { kur<Mesaj>(g); },
+                 [this](const OyunlarGirdileri& g) { kur<Oyunlar>(g); },
                  [this](const auto&) {
                    const QString ad = QString::fromLatin1(gorunumAdi(durum_->gorunum()));
                    if (auto* y = mevcut<YerTutucu>()) return y->adAyarla(ad);

@@ -42,6 +42,12 @@ class AnaEkran : public QWidget, public ArayuzIstekleri {
   T* mevcut() const {
     return qobject_cast<T*>(icerik_);
   }
+  // The same screen type gets the new inputs; another type is replaced.
+  template <typename Ekran, typename Girdi>
+  void kur(const Girdi& g) {
+    if (auto* e = mevcut<Ekran>()) return e->girdileriAyarla(g);
+    icerikKoy(new Ekran(g));
+  }
 
   VekBaglami baglam_;
   std::unique_ptr<AnaEkranState> durum_;
