@@ -58,6 +58,7 @@ struct DuraklatildiGirdileri {
   Eylem onDevam;
   std::optional<QString> uyari;
   Eylem onYetkili;
+  bool bilgisayarMi = true;  // the seat-kind word when masaAdi is ""
 };
 
 struct SureDolduGirdileri {
@@ -74,6 +75,7 @@ struct SureDolduGirdileri {
   Eylem onCagri;
   std::optional<QString> uyari;
   Eylem onYetkili;
+  bool bilgisayarMi = true;  // seat-kind word, label of the time row
 };
 
 struct MiniGirdileri {
@@ -86,6 +88,7 @@ struct MiniGirdileri {
   Eylem onAc;
   std::int64_t uyariSn = 300;
   bool izleniyor = false;
+  Eylem onSurukle;  // press on the text part: the window's native drag
 };
 
 struct PanelGirdileri {
@@ -115,6 +118,8 @@ struct PanelGirdileri {
   std::int64_t uyariSn = 300;
   std::vector<Reklam> reklamlar;
   ReklamGorseli reklamGorseli;
+  Eylem onSurukle;           // press on the header text: the window's native drag
+  bool bilgisayarMi = true;  // names the seat kind in the offline text
 };
 
 struct SiparisGirdileri {
@@ -143,6 +148,7 @@ struct OyunlarGirdileri {
 struct BakimGirdileri {
   std::int64_t kalanSn = 0;
   Eylem onKilitle;
+  Eylem onSurukle;  // press on the text part: the window's native drag
 };
 
 struct FirmaKutusuGirdileri {

@@ -42,6 +42,10 @@ inline const Gorunum kSeciliKoyu{kKoyuUstuMetin, {0x22, 0xD3, 0xEE}, {0x17, 0x34
 inline const Gorunum kDinlenmeAcik{kYuzeyMetni, {0xC9, 0xD0, 0xDE}, Qt::white};
 inline const Gorunum kTalepAcik{{0x7A, 0x2A, 0x07}, {0xE9, 0xA3, 0x6F}, {0xFD, 0xEB, 0xD8}};
 inline const Gorunum kVurguAcik{kYuzeyMetni, kAnaRenk, Qt::transparent};
+// At-rest look on light without a fill (the panel's message button).
+inline const Gorunum kDinlenmeAcikDolgusuz{kYuzeyMetni, {0xC9, 0xD0, 0xDE}, Qt::transparent};
+// A text button on dark: caption only, in the logo colour.
+inline const Gorunum kYaziDugmeKoyu{kLogo, Qt::transparent, Qt::transparent};
 // A chosen tab on dark: filled in the primary colour.
 inline const Gorunum kSekmeSecili{Qt::white, kAnaRenk, kAnaRenk};
 
@@ -50,6 +54,8 @@ inline const QColor kRozetNotrYazi{0xA5, 0xF3, 0xFC};
 inline const QColor kRozetNotrZemin{0x17, 0x34, 0x4A};
 inline const QColor kRozetAmberYazi{0xFD, 0xE6, 0x8A};
 inline const QColor kRozetAmberZemin{0x4A, 0x3A, 0x0A};
+inline const QColor kRozetKirmiziYazi{0xFE, 0xCA, 0xCA};
+inline const QColor kRozetKirmiziZemin{0x5A, 0x1A, 0x1A};
 
 // Lock-type screens.
 inline const QColor kKoyuAciklama{0xC5, 0xCE, 0xDD};    // descriptions, dark promotion text
@@ -60,6 +66,20 @@ inline const QColor kKartKenar{0x2A, 0x36, 0x50};
 inline const QColor kAyracKoyu{0x26, 0x32, 0x4A};       // thin separator lines on dark
 inline const QColor kGirdiZeminKoyu{0x0E, 0x15, 0x23};  // text fields on the dark card
 inline const QColor kGirdiIpucuKoyu{0x7D, 0x8A, 0xA3};  // placeholder text on dark
+inline const QColor kKoyuBilgi{0xA5, 0xF3, 0xFC};       // pending-request lines ("light cyan")
+
+// Session panel, mini counter, maintenance bar.
+inline const QColor kPanelZemin{Qt::white};
+inline const QColor kCubukIkincil{0xD5, 0xDB, 0xE8};  // second lines on bars (member, status)
+inline const QColor kMiniKenar{0x2E, 0x3B, 0x55};     // mini counter border at rest
+inline const QColor kIlerlemeIz{0xE6, 0xEA, 0xF1};    // progress bar track
+inline const QColor kTutarZemin{0xF1, 0xF4, 0xF9};    // amount boxes
+inline const QColor kDuyuruKenar{0xE9, 0xA3, 0x6F};   // the panel's announcement box
+inline constexpr int kPanelEn = 348;
+inline constexpr int kPanelAltPay = 32;  // the panel is the display height minus this
+inline constexpr QSize kMiniBoyut{320, 92};
+inline constexpr QSize kBakimBoyut{320, 80};
+inline constexpr int kSimgeDugmeKenari = 44;  // icon buttons of the bars
 
 // Promotion area.
 inline const QColor kReklamKenarKoyu{0x55, 0x64, 0x7F};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/controller/ekran_girdileri.h"
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+namespace vek {
+
+class Dugme;
+
+// The maintenance bar, 320 x 80: shown while staff use the seat's desktop; counts
+// down to the moment the seat locks again and offers "Kilitle" to lock at once.
+// Painted in one go; a new countdown text repaints only its own line.
+class BakimCubugu : public QWidget {
+  Q_OBJECT
+ public:
+  explicit BakimCubugu(BakimGirdileri girdiler, QWidget* ebeveyn = nullptr);
+
+  void girdileriAyarla(BakimGirdileri girdiler);
+  const QString& geriSayim() const { return geriSayim_; }
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* olay) override;
+  void resizeEvent(QResizeEvent* olay) override;
+  void mousePressEvent(QMouseEvent* olay) override;
+  void changeEvent(QEvent* olay) override;
+
+ private:
+  void yaziTipleriniKur();
+  QRect ikinciSatir() const;
+  int satirUstu() const;
+
+  BakimGirdileri girdiler_;
+  QString geriSayim_;
+  Dugme* kilitle_;
+  QFont baslikYazi_, sayimYazi_;
+};
+
+}  // namespace vek

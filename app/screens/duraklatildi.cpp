@@ -1,0 +1,158 @@
+#include "duraklatildi.h"
+
+#include "app/core/bicim.h"
+#include "cizgi_dugme.h"
+#include "dugme.h"
+#include "ekran_yardim.h"
+#include "etiket.h"
+#include "tam_ekran.h"
+#include "tema.h"
+#include "tuval.h"
+
+#include <QEvent>
+
+namespace vek {
+
+using ekran_yardim::etiket;
+using ekran_yardim::eylem;
+
+namespace {
+
+// Canvas layout, in units: one column centred on the canvas.
+constexpr qreal kOrta = 1366 / 2.0;
+constexpr qreal kUst = 48;
+constexpr qreal kAlt = 720;
+constexpr qreal kMasaEn = 1100;
+constexpr qreal kYaziEn = 620;
+constexpr qreal kDevamEn = 420;
+constexpr qreal kDevamYukseklik = 56;
+constexpr qreal kGeriAlEn = 220;
+constexpr qreal kGeriAlYukseklik = 44;
+
+}  // namespace
+
+Duraklatildi::Duraklatildi(DuraklatildiGirdileri girdiler, QWidget* ebeveyn)
+    : QWidget(ebeveyn), girdiler_(std::move(girdiler)) {
+  setObjectName(QStringLiteral("duraklatildi"));
+  kur();
+  guncelle();
+}
+
+Duraklatildi::~Duraklatildi() = default;
+
+void Duraklatildi::kur() {
+  tuval_ = new QWidget;
+  tuval_->setObjectName(QStringLiteral("duraklatildiTuvali"));
+  tuval_->installEventFilter(this);
+  kabuk_ = new TamEkran(tuval_, {}, this);
+  QWidget* t = tuval_;
+
+  rozet_ = ekran_yardim::rozet(t, "duraklatildiRozet", QStringLiteral("Süre duraklatıldı"),
+                               tema::kRozetAmberYazi, tema::kRozetAmberZemin);
+  masaYazi_ = etiket(t, "duraklatildiMasaAdi", 72, 800, tema::kKoyuUstuMetin, Qt::AlignCenter);
+  kalanOn_ =
+      etiket(t, "kalanOnYazi", 20, 400, tema::kKoyuAciklama, Qt::AlignLeft | Qt::AlignVCenter, 1,
+             QStringLiteral("Kalan süreniz korunuyor: "));
+  kalan_ = etiket(t, "kalanSure", 20, 800, Qt::white);
+  talepYazi_ =
+      etiket(t, "devamTalebi", 18, 600, tema::kKoyuBilgi, Qt::AlignCenter, 2,
+             QStringLiteral("Talebiniz kasada. Görevli onaylayınca süreniz devam edecek."));
+  geriAl_ = new CizgiDugme(QStringLiteral("Talebi geri al"), {}, kGeriAlYukseklik, 16,
+                           tema::kYaziDugmeKoyu, t);
+  geriAl_->setObjectName(QStringLiteral("talebiGeriAl"));
+  devam_ = new Dugme(QStringLiteral("Devam etmek istiyorum"), {}, kDevamYukseklik, 17, t);
+  devam_->setObjectName(QStringLiteral("devamEt"));
+  red_ = etiket(t, "devamRed", 16, 700, tema::kKoyuHata, Qt::AlignCenter, 2,
+                QStringLiteral("Kasa şu an devam ettirmedi. Bilgi için kasaya başvurun."));
+}
+
+void Duraklatildi::girdileriAyarla(DuraklatildiGirdileri girdiler) {
+  girdiler_ = std::move(girdiler);
+  guncelle();
+}
+
+void Duraklatildi::guncelle() {
+  const DuraklatildiGirdileri& g = girdiler_;
+  kabuk_->girdileriAyarla({g.uyari, g.onYetkili});
+  masaYazi_->metinAyarla(g.masaAdi.isEmpty() ? (g.bilgisayarMi ? QStringLiteral("Bilgisayar")
+                                                               : QStringLiteral("Simülatör"))
+                                             : g.masaAdi);
+  kalanOn_->setVisible(g.kalan.has_value());
+  kalan_->setVisible(g.kalan.has_value());
+  kalan_->metinAyarla(g.kalan ? saatYazi(*g.kalan) : QString());
+
+  talepYazi_->setVisible(g.devamTalep);
+  geriAl_->setVisible(g.devamTalep);
+  devam_->setVisible(!g.devamTalep);
+  // Withdrawing stays possible offline; the controller drops the message then.
+  geriAl_->ayarla(
+      QStringLiteral("Talebi geri al"), [this] { ekran_yardim::calistir(girdiler_.onDevam); },
+      tema::kYaziDugmeKoyu);
+  devam_->ayarla(QStringLiteral("Devam etmek istiyorum"), eylem(&girdiler_.onDevam, g.bagli));
+  red_->setVisible(g.devamRed && !g.devamTalep);
+  yerlestir();
+}
+
+void Duraklatildi::resizeEvent(QResizeEvent*) { kabuk_->setGeometry(rect()); }
+
+bool Duraklatildi::eventFilter(QObject* nesne, QEvent* olay) {
+  if (nesne == tuval_ && olay->type() == QEvent::Resize) yerlestir();
+  return QWidget::eventFilter(nesne, olay);
+}
+
+void Duraklatildi::yerlestir() {
+  const qreal s = kabuk_->olcek();
+  if (s <= 0) return;
+  auto koy = [s](QWidget* w, const QRectF& r) { w->setGeometry(tuval::piksel(r, s)); };
+  auto ortala = [&](QWidget* w, qreal y, qreal en, qreal yuk) {
+    koy(w, QRectF(kOrta - en / 2, y, en, yuk));
+  };
+  for (Etiket* e : tuval_->findChildren<Etiket*>(Qt::FindDirectChildrenOnly)) e->olcekAyarla(s);
+  geriAl_->olcekAyarla(s);
+  devam_->olcekAyarla(s);
+
+  const qreal rozetEn = rozet_->dogalGenislik();
+  const qreal rozetYuk = rozet_->yukseklikIcin(rozetEn);
+  const qreal masaYuk = masaYazi_->yukseklikIcin(kMasaEn);
+  const bool kalanVar = kalan_->isVisibleTo(this);
+  const qreal kalanYuk = kalanVar ? kalan_->yukseklikIcin(400) : 0;
+  const bool talep = girdiler_.devamTalep;
+  const qreal talepYuk = talep ? talepYazi_->yukseklikIcin(kYaziEn) : 0;
+  const qreal eylemYuk = talep ? talepYuk + 12 + kGeriAlYukseklik : kDevamYukseklik;
+  const bool redVar = red_->isVisibleTo(this);
+  const qreal redYuk = redVar ? red_->yukseklikIcin(kYaziEn) : 0;
+  const qreal toplam = rozetYuk + 18 + masaYuk + (kalanVar ? 14 + kalanYuk : 0) + 36 + eylemYuk +
+                       (redVar ? 18 + redYuk : 0);
+
+  qreal y = std::max(kUst, kUst + (kAlt - kUst - toplam) / 2);
+  ortala(rozet_, y, rozetEn, rozetYuk);
+  y += rozetYuk + 18;
+  ortala(masaYazi_, y, kMasaEn, masaYuk);
+  y += masaYuk;
+  if (kalanVar) {
+    y += 14;
+    // The two parts side by side, centred together.
+    const qreal onEn = kalanOn_->dogalGenislik();
+    const qreal kalanEn = kalan_->dogalGenislik();
+    const qreal x = kOrta - (onEn + kalanEn) / 2;
+    koy(kalanOn_, QRectF(x, y, onEn, kalanYuk));
+    koy(kalan_, QRectF(x + onEn, y, kalanEn, kalanYuk));
+    y += kalanYuk;
+  }
+  y += 36;
+  if (talep) {
+    ortala(talepYazi_, y, kYaziEn, talepYuk);
+    y += talepYuk + 12;
+    ortala(geriAl_, y, kGeriAlEn, kGeriAlYukseklik);
+    y += kGeriAlYukseklik;
+  } else {
+    ortala(devam_, y, kDevamEn, kDevamYukseklik);
+    y += kDevamYukseklik;
+  }
+  if (redVar) {
+    y += 18;
+    ortala(red_, y, kYaziEn, redYuk);
+  }
+}
+
+}  // namespace vek

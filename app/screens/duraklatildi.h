@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/controller/ekran_girdileri.h"
+
+#include <QWidget>
+
+namespace vek {
+
+class CizgiDugme;
+class Dugme;
+class Etiket;
+class TamEkran;
+
+// The paused screen: the remaining time is kept while the cashier has the session
+// paused; the customer may ask to resume. Keeps no state of its own.
+class Duraklatildi : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Duraklatildi(DuraklatildiGirdileri girdiler, QWidget* ebeveyn = nullptr);
+  ~Duraklatildi() override;
+
+  void girdileriAyarla(DuraklatildiGirdileri girdiler);
+  TamEkran* kabuk() const { return kabuk_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* olay) override;
+  bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+ private:
+  void kur();
+  void guncelle();
+  void yerlestir();
+
+  DuraklatildiGirdileri girdiler_;
+
+  TamEkran* kabuk_ = nullptr;
+  QWidget* tuval_ = nullptr;
+
+  Etiket* rozet_ = nullptr;
+  Etiket* masaYazi_ = nullptr;
+  Etiket* kalanOn_ = nullptr;  // "Kalan süreniz korunuyor: "
+  Etiket* kalan_ = nullptr;    // the kept time, bold white
+  Etiket* talepYazi_ = nullptr;
+  CizgiDugme* geriAl_ = nullptr;
+  Dugme* devam_ = nullptr;
+  Etiket* red_ = nullptr;
+};
+
+}  // namespace vek

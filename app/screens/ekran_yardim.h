@@ -1,0 +1,71 @@
+#pragma once
+
+#include "etiket.h"
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+// Small helpers the screens share when they build their widgets.
+namespace vek::ekran_yardim {
+
+// Runs a copy of an action: the action may redraw the screen, which replaces the
+// inputs that hold it.
+template <typename F, typename... A>
+void calistir(const F& is, A&&... argumanlar) {
+  const F kopya = is;
+  if (kopya) kopya(std::forward<A>(argumanlar)...);
+}
+
+// An action that runs a copy of *is when pressed; none (a disabled control) when the
+// condition fails or there is nothing to run. is must outlive the control (a member
+// of the screen's inputs, which are replaced but never moved away).
+template <typename F>
+std::function<void()> eylem(const F* is, bool kosul = true) {
+  if (!kosul || !*is) return {};
+  return [is] { calistir(*is); };
+}
+
+inline Etiket* etiket(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik, QColor renk,
+                      Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter, int satir = 1,
+                      const QString& metin = {}) {
+  Etiket::Bicim b;
+  b.boyut = boyut;
+  b.kalinlik = kalinlik;
+  b.renk = renk;
+  b.hiza = hiza;
+  b.enFazlaSatir = satir;
+  auto* e = new Etiket(b, metin, ebeveyn);
+  e->setObjectName(QString::fromLatin1(ad));
+  return e;
+}
+
+inline Etiket* kutu(QWidget* ebeveyn, const char* ad, QColor zemin, QColor cizgi, qreal kose) {
+  Etiket::Bicim b;
+  b.zemin = zemin;
+  b.cizgi = cizgi;
+  b.kose = kose;
+  auto* e = new Etiket(b, {}, ebeveyn);
+  e->setObjectName(QString::fromLatin1(ad));
+  return e;
+}
+
+// The rounded status badge of lock-type screens.
+inline Etiket* rozet(QWidget* ebeveyn, const char* ad, const QString& metin, QColor yazi,
+                     QColor zemin) {
+  Etiket::Bicim b;
+  b.boyut = 14;
+  b.kalinlik = 700;
+  b.icX = 14;
+  b.icY = 6;
+  b.kose = 100;
+  b.hiza = Qt::AlignCenter;
+  b.renk = yazi;
+  b.zemin = zemin;
+  auto* e = new Etiket(b, metin, ebeveyn);
+  e->setObjectName(QString::fromLatin1(ad));
+  return e;
+}
+
+}  // namespace vek::ekran_yardim

@@ -1,0 +1,162 @@
+#include "mini_sayac.h"
+
+#include "app/core/bicim.h"
+#include "ekran_yardim.h"
+#include "simge_dugme.h"
+#include "tema.h"
+#include "tuval.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QtMath>
+
+namespace vek {
+
+namespace {
+constexpr int kSol = 14, kSag = 4, kDikey = 8;
+constexpr int kKenarlik = 2;
+constexpr int kSimgeArasi = 6;  // text part to the icon
+constexpr int kSaatArasi = 10;  // title to the clock
+constexpr int kSatirArasi = 3;  // first row to the status line
+}  // namespace
+
+std::int64_t gosterilenSure(bool sureli, const std::optional<std::int64_t>& kalan,
+                            std::int64_t gecen) {
+  return sureli ? kalan.value_or(0) : gecen;
+}
+
+bool MiniSayac::uyarida(const MiniGirdileri& g) {
+  return g.sureli && g.uyariSn > 0 && g.kalan.value_or(0) <= g.uyariSn;
+}
+
+MiniSayac::Cizim MiniSayac::cizimIcin(const MiniGirdileri& g) {
+  Cizim c;
+  c.uyari = uyarida(g);
+  c.baslik = c.uyari ? g.masaAdi + QStringLiteral(" · süre bitiyor") : g.masaAdi;
+  c.saat = saatYazi(gosterilenSure(g.sureli, g.kalan, g.gecen));
+  if (g.izleniyor) {
+    c.durum = QStringLiteral("Ekranınız kasadan görüntüleniyor.");
+  } else if (!g.bagli) {
+    c.durum = QStringLiteral("Kasa bağlantısı yok. Süreniz sayılıyor.");
+  } else if (c.uyari) {
+    c.durum = QStringLiteral("Ek süre için kasaya başvurun.");
+  } else if (g.okunmamis >= 1) {
+    c.durum = QStringLiteral("Kasadan yeni mesaj var.");
+  } else {
+    c.durum = g.sureli ? QStringLiteral("Kalan süre") : QStringLiteral("Geçen süre");
+  }
+  const bool sakin = !g.izleniyor && g.okunmamis == 0 && g.bagli;
+  c.durumRengi = sakin ? tema::kCubukIkincil : tema::kKoyuHata;
+  return c;
+}
+
+MiniSayac::MiniSayac(MiniGirdileri girdiler, QWidget* ebeveyn)
+    : QWidget(ebeveyn), girdiler_(std::move(girdiler)) {
+  setObjectName(QStringLiteral("miniSayac"));
+  setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel it is given
+  ac_ = new SimgeDugme(SimgeDugme::Yon::Asagi, QStringLiteral("Paneli aç"), {}, Qt::white, this);
+  ac_->setObjectName(QStringLiteral("paneliAc"));
+  yaziTipleriniKur();
+  resize(tema::kMiniBoyut);
+  cizim_ = cizimIcin(girdiler_);
+  ac_->ayarla(ekran_yardim::eylem(&girdiler_.onAc));
+}
+
+void MiniSayac::yaziTipleriniKur() {
+  baslikYazi_ = tuval::yazi(font(), 14, 700, 1);
+  saatYazi_ = tuval::yazi(font(), 24, 800, 1);
+  durumYazi_ = tuval::yazi(font(), 13, 400, 1);
+}
+
+QSize MiniSayac::sizeHint() const { return tema::kMiniBoyut; }
+
+void MiniSayac::girdileriAyarla(MiniGirdileri girdiler) {
+  girdiler_ = std::move(girdiler);
+  ac_->ayarla(ekran_yardim::eylem(&girdiler_.onAc));
+  Cizim yeni = cizimIcin(girdiler_);
+  if (yeni == cizim_) return;
+  // Tabular figures: a clock of the same length keeps its width, so a tick repaints
+  // the clock's rectangle alone.
+  const bool yalnizSaat = yeni.baslik == cizim_.baslik && yeni.uyari == cizim_.uyari &&
+                          yeni.durum == cizim_.durum && yeni.durumRengi == cizim_.durumRengi &&
+                          yeni.saat.size() == cizim_.saat.size();
+  const QRect eskiSaat = saatAlani();
+  cizim_ = std::move(yeni);
+  if (yalnizSaat) {
+    update(eskiSaat.united(saatAlani()));
+  } else {
+    update();
+  }
+}
+
+int MiniSayac::metinSagi() const { return ac_->geometry().left() - kSimgeArasi; }
+
+int MiniSayac::satirUstu() const {
+  const QFontMetricsF saat(saatYazi_), durum(durumYazi_);
+  const qreal blok = saat.height() + kSatirArasi + durum.height();
+  return std::max<int>(kDikey, qRound((height() - blok) / 2));
+}
+
+QRect MiniSayac::saatAlani() const {
+  const QFontMetricsF fm(saatYazi_);
+  const int en = qCeil(fm.horizontalAdvance(cizim_.saat)) + 2;
+  return QRect(metinSagi() - en, satirUstu(), en, qCeil(fm.height()));
+}
+
+void MiniSayac::resizeEvent(QResizeEvent*) {
+  const int k = tema::kSimgeDugmeKenari;
+  ac_->setGeometry(width() - kSag - k, (height() - k) / 2, k, k);
+}
+
+void MiniSayac::changeEvent(QEvent* olay) {
+  if (olay->type() == QEvent::FontChange) {
+    yaziTipleriniKur();
+    update();
+  }
+  QWidget::changeEvent(olay);
+}
+
+void MiniSayac::mousePressEvent(QMouseEvent* olay) {
+  if (olay->button() != Qt::LeftButton) return QWidget::mousePressEvent(olay);
+  olay->accept();
+  ekran_yardim::calistir(girdiler_.onSurukle);
+}
+
+void MiniSayac::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), tema::kCubukArka);
+  p.setPen(Qt::NoPen);
+  p.setBrush(cizim_.uyari ? tema::kIkazKenar : tema::kMiniKenar);
+  // The border as four strips: crisp, no antialiasing needed.
+  const int w = width(), h = height(), k = kKenarlik;
+  p.drawRect(0, 0, w, k);
+  p.drawRect(0, h - k, w, k);
+  p.drawRect(0, 0, k, h);
+  p.drawRect(w - k, 0, k, h);
+
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const QFontMetricsF saatFm(saatYazi_), baslikFm(baslikYazi_), durumFm(durumYazi_);
+  const QRect saat = saatAlani();
+  const qreal taban = saat.top() + saatFm.ascent();
+  p.setFont(saatYazi_);
+  p.setPen(cizim_.uyari ? tema::kIkazMiniSaat : QColor(Qt::white));
+  p.drawText(QPointF(saat.left() + 1, taban), cizim_.saat);
+
+  const qreal baslikEn = saat.left() - kSaatArasi - kSol;
+  if (baslikEn > 0) {
+    p.setFont(baslikYazi_);
+    p.setPen(Qt::white);
+    p.drawText(QPointF(kSol, taban), baslikFm.elidedText(cizim_.baslik, Qt::ElideRight, baslikEn));
+  }
+
+  const qreal durumTaban = saat.top() + saatFm.height() + kSatirArasi + durumFm.ascent();
+  p.setFont(durumYazi_);
+  p.setPen(cizim_.durumRengi);
+  p.drawText(QPointF(kSol, durumTaban),
+             durumFm.elidedText(cizim_.durum, Qt::ElideRight, metinSagi() - kSol));
+}
+
+}  // namespace vek

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/controller/ekran_girdileri.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+namespace vek {
+
+class SimgeDugme;
+
+// The clock the panel and the mini counter show: the remaining time (none counts as
+// 0) in a timed session, else the elapsed time.
+std::int64_t gosterilenSure(bool sureli, const std::optional<std::int64_t>& kalan,
+                            std::int64_t gecen);
+
+// The mini counter, 320 x 92: the resting form of the session window above a
+// running game. The seat name, the clock, one status line and the "open panel"
+// icon. Painted in one go with no layout; new inputs repaint only what changed (the
+// clock's rectangle when only the clock moved), so a redraw with the same texts and
+// colours paints nothing.
+class MiniSayac : public QWidget {
+  Q_OBJECT
+ public:
+  // Everything the counter shows, derived from its inputs.
+  struct Cizim {
+    QString baslik;
+    QString saat;
+    bool uyari = false;
+    QString durum;
+    QColor durumRengi;
+    bool operator==(const Cizim&) const = default;
+  };
+  static bool uyarida(const MiniGirdileri& g);
+  static Cizim cizimIcin(const MiniGirdileri& g);
+
+  explicit MiniSayac(MiniGirdileri girdiler, QWidget* ebeveyn = nullptr);
+
+  void girdileriAyarla(MiniGirdileri girdiler);
+  const Cizim& cizim() const { return cizim_; }
+
+  // The clock's rectangle as last laid out (tests check what a tick repaints).
+  QRect saatAlani() const;
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* olay) override;
+  void resizeEvent(QResizeEvent* olay) override;
+  void mousePressEvent(QMouseEvent* olay) override;
+  void changeEvent(QEvent* olay) override;
+
+ private:
+  void yaziTipleriniKur();
+  int metinSagi() const;
+  int satirUstu() const;
+
+  MiniGirdileri girdiler_;
+  Cizim cizim_;
+  SimgeDugme* ac_;
+  QFont baslikYazi_, saatYazi_, durumYazi_;
+};
+
+}  // namespace vek

@@ -1,0 +1,389 @@
+#include "panel.h"
+
+#include "app/core/bicim.h"
+#include "basma_dinleyici.h"
+#include "cizgi_dugme.h"
+#include "dugme.h"
+#include "dugme_ciz.h"
+#include "ekran_yardim.h"
+#include "etiket.h"
+#include "ilerleme_cubugu.h"
+#include "kesu_rozet.h"
+#include "mini_sayac.h"
+#include "paragraf.h"
+#include "reklam_alani.h"
+#include "simge_dugme.h"
+#include "surukleme_alani.h"
+#include "tema.h"
+#include "tuval.h"
+
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vek {
+
+using ekran_yardim::etiket;
+using ekran_yardim::eylem;
+using ekran_yardim::kutu;
+
+namespace {
+
+constexpr int kIc = 18;  // space around the body
+constexpr int kBaslikDikey = 14;
+constexpr int kBaslikSag = 8;  // right of the collapse icon
+constexpr int kRozetArasi = 8;
+constexpr int kUyariSn = 300;
+constexpr qreal kSaatBoyu = 58;
+constexpr qreal kSaatSatiri = 1.05;
+constexpr int kCubukYukseklik = 6;
+constexpr int kKutuIcX = 12, kKutuIcY = 10;
+constexpr int kDugmeYukseklik = 52;
+constexpr int kAra = 8;
+constexpr int kReklamYukseklik = 120;
+constexpr qreal kEnKucukOlcek = 0.8;  // captions shrink at most this far, then elide
+
+// The scale (at most 1) at which a button's caption fits on one line with its side
+// space: "Kasaya yaz · 12 yeni" would otherwise lose its count to the ellipsis.
+qreal yaziOlcegi(const QAbstractButton* d, qreal boyut, qreal yanBosluk) {
+  const qreal gereken = QFontMetricsF(tuval::yazi(d->font(), boyut, dugme_ciz::kYaziKalinligi, 1))
+                            .horizontalAdvance(d->text()) +
+                        2 * yanBosluk + 2;
+  if (d->width() <= 0 || gereken <= d->width()) return 1;
+  return std::max(kEnKucukOlcek, d->width() / gereken);
+}
+
+}  // namespace
+
+bool Panel::uyarida(const PanelGirdileri& g) { return g.sureli && g.kalan.value_or(0) <= kUyariSn; }
+
+qreal Panel::ilerlemeOrani(const PanelGirdileri& g) {
+  if (!g.sureli) return 1;
+  const std::int64_t kalan = g.kalan.value_or(0);
+  const std::int64_t toplam = kalan + g.gecen;
+  if (toplam <= 0) return 1;
+  return std::clamp(double(kalan) / double(toplam), 0.0, 1.0);
+}
+
+Panel::Panel(PanelGirdileri girdiler, QWidget* ebeveyn)
+    : QWidget(ebeveyn), girdiler_(std::move(girdiler)) {
+  setObjectName(QStringLiteral("panel"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  kur();
+  guncelle();
+}
+
+Panel::~Panel() = default;
+
+// The window gives the height (the display's less kPanelAltPay); this is a 768 one.
+QSize Panel::sizeHint() const {
+  return {tema::kPanelEn, tema::kTuval.height() - tema::kPanelAltPay};
+}
+
+void Panel::kur() {
+  // Header.
+  baslik_ = new SuruklemeAlani(tema::kCubukArka, this);
+  baslik_->setObjectName(QStringLiteral("panelBaslik"));
+  masaYazi_ = etiket(baslik_, "panelMasaAdi", 22, 800, Qt::white);
+  rozet_ = new KesuRozet(baslik_);
+  uyeYazi_ = etiket(baslik_, "panelUye", 14, 400, tema::kCubukIkincil);
+  kucult_ =
+      new SimgeDugme(SimgeDugme::Yon::Yukari, QStringLiteral("Küçült"), {}, Qt::white, baslik_);
+  kucult_->setObjectName(QStringLiteral("kucult"));
+
+  Etiket::Bicim sb;
+  sb.boyut = 15;
+  sb.kalinlik = 700;
+  sb.renk = tema::kUyariYazi;
+  sb.zemin = tema::kUyariZemin;
+  sb.enFazlaSatir = 2;
+  sb.icX = 18;
+  sb.icY = 12;
+  kopuk_ = new Etiket(sb, QStringLiteral("Kasa bağlantısı koptu. Yeniden bağlanılıyor…"), this);
+  kopuk_->setObjectName(QStringLiteral("baglantiKoptu"));
+
+  sureBaslik_ = etiket(this, "sureBaslik", 14, 600, tema::kIkincilMetin);
+  Etiket::Bicim saat;
+  saat.boyut = kSaatBoyu;
+  saat.kalinlik = 800;
+  saat.harfAraligi = -1.5;
+  saat.renk = tema::kYuzeyMetni;
+  saat_ = new Etiket(saat, {}, this);
+  saat_->setObjectName(QStringLiteral("panelSaat"));
+  ilerleme_ = new IlerlemeCubugu(tema::kIlerlemeIz, this);
+  ilerleme_->setObjectName(QStringLiteral("ilerleme"));
+
+  tutarKutu_ = kutu(this, "tutarKutusu", tema::kTutarZemin, Qt::transparent, 10);
+  tutarBaslik_ = etiket(this, "tutarBaslik", 13, 400, tema::kIkincilMetin,
+                        Qt::AlignLeft | Qt::AlignVCenter, 1, QStringLiteral("Tutar"));
+  tutar_ = etiket(this, "tutar", 20, 800, tema::kYuzeyMetni);
+  bakiyeKutu_ = kutu(this, "bakiyeKutusu", tema::kTutarZemin, Qt::transparent, 10);
+  bakiyeBaslik_ = etiket(this, "bakiyeBaslik", 13, 400, tema::kIkincilMetin,
+                         Qt::AlignLeft | Qt::AlignVCenter, 1, QStringLiteral("Bakiye"));
+  bakiye_ = etiket(this, "bakiye", 20, 800, tema::kYuzeyMetni);
+
+  Etiket::Bicim db;
+  db.boyut = 14;
+  db.renk = tema::kUyariYazi;
+  db.zemin = tema::kUyariZemin;
+  db.cizgi = tema::kDuyuruKenar;
+  db.kose = 10;
+  db.icX = 10;
+  db.icY = 10;
+  db.enFazlaSatir = 4;
+  db.hiza = Qt::AlignLeft | Qt::AlignTop;
+  duyuru_ = new Etiket(db, {}, this);
+  duyuru_->setObjectName(QStringLiteral("panelDuyuru"));
+  izleniyor_ =
+      etiket(this, "izleniyor", 13, 700, tema::kUyariYazi, Qt::AlignLeft | Qt::AlignVCenter, 2,
+             QStringLiteral("Ekranınız şu an kasadan görüntüleniyor."));
+
+  siparis_ = new Dugme(QStringLiteral("Sipariş ver"), {}, kDugmeYukseklik, 15, this);
+  siparis_->setObjectName(QStringLiteral("siparisVer"));
+  cagri_ = new CizgiDugme(QStringLiteral("Yetkili çağır"), {}, kDugmeYukseklik, 14,
+                          tema::kDinlenmeAcik, this);
+  cagri_->setObjectName(QStringLiteral("yetkiliCagir"));
+  mesaj_ = new CizgiDugme(QStringLiteral("Kasaya yaz"), {}, kDugmeYukseklik, 14,
+                          tema::kDinlenmeAcikDolgusuz, this);
+  mesaj_->setObjectName(QStringLiteral("kasayaYaz"));
+  mola_ = new CizgiDugme(QStringLiteral("Mola iste"), {}, kDugmeYukseklik, 14, tema::kDinlenmeAcik,
+                         this);
+  mola_->setObjectName(QStringLiteral("molaIste"));
+  oyunlar_ =
+      new CizgiDugme(QStringLiteral("Oyunlar"), {}, kDugmeYukseklik, 14, tema::kDinlenmeAcik, this);
+  oyunlar_->setObjectName(QStringLiteral("oyunlar"));
+  molaRed_ = etiket(this, "molaRed", 13, 700, tema::kUyariYazi, Qt::AlignLeft | Qt::AlignVCenter, 2,
+                    QStringLiteral("Kasa molayı şu an onaylamadı."));
+  Paragraf::Bicim pb;
+  pb.boyut = 15;
+  pb.renk = tema::kIkincilMetin;
+  pb.satirYuksekligi = 1.45;
+  cevrimdisi_ = new Paragraf(pb, {}, this);
+  cevrimdisi_->setObjectName(QStringLiteral("cevrimdisi"));
+
+  reklam_ = new ReklamAlani({}, this);
+  altYazi_ =
+      etiket(this, "panelAltYazi", 12, 400, tema::kIkincilMetin, Qt::AlignLeft | Qt::AlignVCenter,
+             1, QStringLiteral("Panel birazdan kendiliğinden küçülür."));
+
+  // Last, so that it watches every child above.
+  dinleyici_ = new BasmaDinleyici(this, {});
+}
+
+void Panel::girdileriAyarla(PanelGirdileri girdiler) {
+  girdiler_ = std::move(girdiler);
+  guncelle();
+}
+
+void Panel::guncelle() {
+  const PanelGirdileri& g = girdiler_;
+  dinleyici_->ayarla(eylem(&girdiler_.onBasildi));
+  baslik_->ayarla(eylem(&girdiler_.onSurukle));
+  kucult_->ayarla(eylem(&girdiler_.onKucult));
+
+  masaYazi_->metinAyarla(g.masaAdi);
+  uyeYazi_->metinAyarla(g.uye.isEmpty() ? QStringLiteral("Misafir")
+                                        : g.uye + QStringLiteral(" · üye"));
+
+  const bool uyari = uyarida(g);
+  sureBaslik_->metinAyarla(g.sureli ? QStringLiteral("Kalan süre") : QStringLiteral("Geçen süre"));
+  saat_->metinAyarla(saatYazi(gosterilenSure(g.sureli, g.kalan, g.gecen)));
+  saat_->renkAyarla(uyari ? tema::kIkazPanelSaati : tema::kYuzeyMetni);
+  ilerleme_->ayarla(ilerlemeOrani(g), uyari ? tema::kIkazKenar : tema::kAnaRenk);
+
+  tutar_->metinAyarla(tl(g.toplam));
+  bakiye_->metinAyarla(g.bakiye ? tl(*g.bakiye) : QString());
+  duyuru_->metinAyarla(g.duyuru);
+
+  const qint64 bekleyen = g.siparisBekliyor;
+  siparis_->ayarla(bekleyen >= 1 ? QStringLiteral("Sipariş · ") + QString::number(bekleyen)
+                                 : QStringLiteral("Sipariş ver"),
+                   eylem(&girdiler_.onSiparis));
+  cagri_->ayarla(
+      g.cagri ? QStringLiteral("Yetkili geliyor · iptal") : QStringLiteral("Yetkili çağır"),
+      eylem(&girdiler_.onCagri), g.cagri ? tema::kTalepAcik : tema::kDinlenmeAcik);
+  mesaj_->ayarla(
+      g.okunmamis >= 1
+          ? QStringLiteral("Kasaya yaz · ") + QString::number(g.okunmamis) + QStringLiteral(" yeni")
+          : QStringLiteral("Kasaya yaz"),
+      eylem(&girdiler_.onMesaj), g.okunmamis >= 1 ? tema::kVurguAcik : tema::kDinlenmeAcikDolgusuz);
+  mola_->ayarla(g.molaTalep ? QStringLiteral("Mola istendi · iptal") : QStringLiteral("Mola iste"),
+                eylem(&girdiler_.onMola), g.molaTalep ? tema::kTalepAcik : tema::kDinlenmeAcik);
+  oyunlar_->ayarla(QStringLiteral("Oyunlar"), eylem(&girdiler_.onOyunlar), tema::kDinlenmeAcik);
+  cevrimdisi_->metinAyarla(
+      QStringLiteral("Süreniz bu ") +
+      (g.bilgisayarMi ? QStringLiteral("bilgisayarda") : QStringLiteral("simülatörde")) +
+      QStringLiteral(" saymaya devam ediyor. Sipariş ve çağrı, bağlantı gelince açılır."));
+
+  ReklamAlaniGirdileri r;
+  r.salon = g.salon;
+  r.duyuru = g.duyuru;
+  r.koyu = false;
+  r.yukseklik = kReklamYukseklik;
+  r.liste = g.reklamlar;
+  r.gorselBul = g.reklamGorseli;
+  reklam_->girdileriAyarla(std::move(r));
+
+  const Yerlesim yeni{g.bagli,
+                      g.bakiye.has_value(),
+                      g.izleniyor,
+                      g.molaRed && !g.molaTalep,
+                      static_cast<bool>(g.onOyunlar),
+                      g.bilgisayarMi,
+                      g.masaAdi,
+                      g.duyuru};
+  if (yeni != yerlesim_) {
+    yerlesim_ = yeni;
+    yerlestir();
+  }
+  sigdir();
+}
+
+void Panel::sigdir() {
+  // The clock and the amounts scale down (never up) to their width: a figure is
+  // never cut. Button captions shrink a little before they are cut.
+  for (Etiket* e : {saat_, tutar_, bakiye_}) {
+    const qreal en = e->width();
+    const qreal dogal = e->dogalGenislik();
+    e->olcekAyarla(dogal > en && en > 0 ? en / dogal : 1.0);
+  }
+  siparis_->olcekAyarla(yaziOlcegi(siparis_, 15, 12));
+  for (CizgiDugme* d : {cagri_, mesaj_, mola_, oyunlar_}) d->olcekAyarla(yaziOlcegi(d, 14, 14));
+}
+
+void Panel::resizeEvent(QResizeEvent*) {
+  yerlestir();
+  sigdir();
+}
+
+void Panel::paintEvent(QPaintEvent* olay) {
+  QPainter p(this);
+  p.fillRect(olay->rect(), tema::kPanelZemin);
+}
+
+void Panel::yerlestir() {
+  const PanelGirdileri& g = girdiler_;
+  const int W = width();
+  const int H = height();
+  const int ic = W - 2 * kIc;  // the body's width
+  auto koy = [](QWidget* w, qreal x, qreal y, qreal en, qreal yuk) {
+    w->setGeometry(qRound(x), qRound(y), qRound(en), qRound(yuk));
+  };
+  auto gorun = [](std::initializer_list<QWidget*> ws, bool var) {
+    for (QWidget* w : ws) w->setVisible(var);
+  };
+
+  // Header: the seat name with the badge right after it, the member line below, the
+  // collapse icon at the right.
+  const int simge = tema::kSimgeDugmeKenari;
+  const qreal masaYuk = masaYazi_->yukseklikIcin(1000);
+  const qreal uyeYuk = uyeYazi_->yukseklikIcin(1000);
+  const qreal baslikYuk =
+      std::max<qreal>(simge + 2 * kAra, 2 * kBaslikDikey + masaYuk + 2 + uyeYuk);
+  koy(baslik_, 0, 0, W, baslikYuk);
+  const qreal metinEn = W - kIc - kBaslikSag - simge - kAra;
+  const QSize rozet = rozet_->sizeHint();
+  const qreal masaEn =
+      std::min<qreal>(masaYazi_->dogalGenislik(), metinEn - kRozetArasi - rozet.width());
+  const qreal ust = (baslikYuk - masaYuk - 2 - uyeYuk) / 2;
+  koy(masaYazi_, kIc, ust, std::max<qreal>(0, masaEn), masaYuk);
+  koy(rozet_, kIc + std::max<qreal>(0, masaEn) + kRozetArasi, ust + (masaYuk - rozet.height()) / 2,
+      rozet.width(), rozet.height());
+  koy(uyeYazi_, kIc, ust + masaYuk + 2, metinEn, uyeYuk);
+  koy(kucult_, W - kBaslikSag - simge, (baslikYuk - simge) / 2, simge, simge);
+
+  qreal y = baslikYuk;
+  kopuk_->setVisible(!g.bagli);
+  if (!g.bagli) {
+    const qreal yuk = kopuk_->yukseklikIcin(W);
+    koy(kopuk_, 0, y, W, yuk);
+    y += yuk;
+  }
+  y += kIc;
+
+  const qreal etiketYuk = sureBaslik_->yukseklikIcin(ic);
+  koy(sureBaslik_, kIc, y, ic, etiketYuk);
+  y += etiketYuk;
+  const qreal saatYuk = std::ceil(kSaatBoyu * kSaatSatiri);
+  koy(saat_, kIc, y, ic, saatYuk);
+  y += saatYuk + 8;
+  koy(ilerleme_, kIc, y, ic, kCubukYukseklik);
+  y += kCubukYukseklik + 14;
+
+  // Amounts: one box across, or two of the same width.
+  const bool bakiyeVar = g.bakiye.has_value();
+  const qreal kutuEn = bakiyeVar ? (ic - kAra) / 2.0 : ic;
+  const qreal baslikSatir = tutarBaslik_->yukseklikIcin(kutuEn);
+  const qreal degerSatir = tutar_->yukseklikIcin(kutuEn);
+  const qreal kutuYuk = 2 * kKutuIcY + baslikSatir + degerSatir;
+  auto kutuKoy = [&](Etiket* kutu, Etiket* baslik, Etiket* deger, qreal x) {
+    koy(kutu, x, y, kutuEn, kutuYuk);
+    koy(baslik, x + kKutuIcX, y + kKutuIcY, kutuEn - 2 * kKutuIcX, baslikSatir);
+    koy(deger, x + kKutuIcX, y + kKutuIcY + baslikSatir, kutuEn - 2 * kKutuIcX, degerSatir);
+  };
+  kutuKoy(tutarKutu_, tutarBaslik_, tutar_, kIc);
+  gorun({bakiyeKutu_, bakiyeBaslik_, bakiye_}, bakiyeVar);
+  if (bakiyeVar) kutuKoy(bakiyeKutu_, bakiyeBaslik_, bakiye_, kIc + kutuEn + kAra);
+  y += kutuYuk + 14;
+
+  duyuru_->setVisible(!g.duyuru.isEmpty());
+  if (!g.duyuru.isEmpty()) {
+    const qreal yuk = duyuru_->yukseklikIcin(ic);
+    koy(duyuru_, kIc, y, ic, yuk);
+    y += yuk + kAra;
+  }
+  izleniyor_->setVisible(g.izleniyor);
+  if (g.izleniyor) {
+    const qreal yuk = izleniyor_->yukseklikIcin(ic);
+    koy(izleniyor_, kIc, y, ic, yuk);
+    y += yuk + kAra;
+  }
+
+  // The request buttons online, the offline text otherwise; the games entry below
+  // either (and below the break refusal, which belongs to the button above it), as a
+  // full-width row of the same outlined buttons.
+  const qreal yarim = (ic - kAra) / 2.0;
+  gorun({siparis_, cagri_, mesaj_, mola_}, g.bagli);
+  const bool molaRedVar = g.bagli && g.molaRed && !g.molaTalep;
+  molaRed_->setVisible(molaRedVar);
+  cevrimdisi_->setVisible(!g.bagli);
+  if (g.bagli) {
+    koy(siparis_, kIc, y, yarim, kDugmeYukseklik);
+    koy(cagri_, kIc + yarim + kAra, y, yarim, kDugmeYukseklik);
+    y += kDugmeYukseklik + kAra;
+    koy(mesaj_, kIc, y, yarim, kDugmeYukseklik);
+    koy(mola_, kIc + yarim + kAra, y, yarim, kDugmeYukseklik);
+    y += kDugmeYukseklik;
+  } else {
+    const qreal yuk = cevrimdisi_->yukseklikIcin(ic);
+    koy(cevrimdisi_, kIc, y, ic, yuk);
+    y += yuk;
+  }
+  if (molaRedVar) {
+    y += kAra;
+    const qreal yuk = molaRed_->yukseklikIcin(ic);
+    koy(molaRed_, kIc, y, ic, yuk);
+    y += yuk;
+  }
+  const bool oyunlarVar = static_cast<bool>(g.onOyunlar);
+  oyunlar_->setVisible(oyunlarVar);
+  if (oyunlarVar) {
+    y += kAra;
+    koy(oyunlar_, kIc, y, ic, kDugmeYukseklik);
+    y += kDugmeYukseklik;
+  }
+
+  // Footer at the bottom, the promotion area right above it when there is room.
+  const qreal altYuk = altYazi_->yukseklikIcin(ic);
+  const qreal altY = H - kIc - altYuk;
+  koy(altYazi_, kIc, altY, ic, altYuk);
+  const qreal reklamY = altY - kAra - kReklamYukseklik;
+  const bool reklamVar = reklamY >= y + kAra;
+  reklam_->setVisible(reklamVar);
+  if (reklamVar) koy(reklam_, kIc, reklamY, ic, kReklamYukseklik);
+}
+
+}  // namespace vek

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/controller/ekran_girdileri.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace vek {
+
+class BasmaDinleyici;
+class CizgiDugme;
+class Dugme;
+class Etiket;
+class IlerlemeCubugu;
+class KesuRozet;
+class Paragraf;
+class ReklamAlani;
+class SimgeDugme;
+class SuruklemeAlani;
+
+// The session panel: a column of 348 at the right edge with the big clock, the
+// amounts, the notices and the request buttons. Redrawn every second: new inputs
+// change texts and colours in place, and the column is laid out again only when a
+// part appears, disappears or changes its height.
+class Panel : public QWidget {
+  Q_OBJECT
+ public:
+  static bool uyarida(const PanelGirdileri& g);         // from 300 s left, whatever uyariSn says
+  static qreal ilerlemeOrani(const PanelGirdileri& g);  // 0..1; full when it does not apply
+
+  explicit Panel(PanelGirdileri girdiler, QWidget* ebeveyn = nullptr);
+  ~Panel() override;
+
+  void girdileriAyarla(PanelGirdileri girdiler);
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* olay) override;
+  void resizeEvent(QResizeEvent* olay) override;
+
+ private:
+  void kur();
+  void guncelle();
+  void yerlestir();
+  void sigdir();
+
+  PanelGirdileri girdiler_;
+
+  // What decides the layout; the column is laid out again only when it changes.
+  struct Yerlesim {
+    bool bagli, bakiye, izleniyor, molaRed, oyunlar, bilgisayarMi;
+    QString masaAdi, duyuru;
+    bool operator==(const Yerlesim&) const = default;
+  };
+  std::optional<Yerlesim> yerlesim_;
+
+  BasmaDinleyici* dinleyici_ = nullptr;
+
+  SuruklemeAlani* baslik_ = nullptr;
+  Etiket* masaYazi_ = nullptr;
+  KesuRozet* rozet_ = nullptr;
+  Etiket* uyeYazi_ = nullptr;
+  SimgeDugme* kucult_ = nullptr;
+
+  Etiket* kopuk_ = nullptr;
+  Etiket* sureBaslik_ = nullptr;
+  Etiket* saat_ = nullptr;
+  IlerlemeCubugu* ilerleme_ = nullptr;
+
+  Etiket* tutarKutu_ = nullptr;
+  Etiket* tutarBaslik_ = nullptr;
+  Etiket* tutar_ = nullptr;
+  Etiket* bakiyeKutu_ = nullptr;
+  Etiket* bakiyeBaslik_ = nullptr;
+  Etiket* bakiye_ = nullptr;
+
+  Etiket* duyuru_ = nullptr;
+  Etiket* izleniyor_ = nullptr;
+
+  Dugme* siparis_ = nullptr;
+  CizgiDugme* cagri_ = nullptr;
+  CizgiDugme* mesaj_ = nullptr;
+  CizgiDugme* mola_ = nullptr;
+  CizgiDugme* oyunlar_ = nullptr;
+  Etiket* molaRed_ = nullptr;
+  Paragraf* cevrimdisi_ = nullptr;
+
+  ReklamAlani* reklam_ = nullptr;
+  Etiket* altYazi_ = nullptr;
+};
+
+}  // namespace vek

@@ -1,0 +1,222 @@
+#include "sure_doldu.h"
+
+#include "app/core/bicim.h"
+#include "cizgi_dugme.h"
+#include "dugme.h"
+#include "ekran_yardim.h"
+#include "etiket.h"
+#include "tam_ekran.h"
+#include "tema.h"
+#include "tuval.h"
+
+#include <QEvent>
+#include <QPointer>
+
+namespace vek {
+
+using ekran_yardim::etiket;
+using ekran_yardim::eylem;
+using ekran_yardim::kutu;
+
+namespace {
+
+// Canvas layout, in units.
+constexpr qreal kKenar = 56;
+constexpr qreal kSutunArasi = 40;
+constexpr qreal kSutunEn = (1366 - 2 * kKenar - kSutunArasi) / 2;
+constexpr qreal kUst = 48;  // the band both columns are centred in
+constexpr qreal kAlt = 720;
+constexpr qreal kAciklamaEn = 460;
+constexpr qreal kCagirEn = 240;
+constexpr qreal kCagirYukseklik = 50;
+constexpr qreal kKartEn = 460;
+constexpr qreal kKartIc = 28;
+constexpr qreal kSatirYukseklik = 34;
+constexpr qreal kToplamYukseklik = 40;
+constexpr qreal kEkSureYukseklik = 52;
+constexpr qreal kOdeYukseklik = 48;
+
+}  // namespace
+
+SureDoldu::SureDoldu(SureDolduGirdileri girdiler, QWidget* ebeveyn)
+    : QWidget(ebeveyn), girdiler_(std::move(girdiler)) {
+  setObjectName(QStringLiteral("sureDoldu"));
+  kur();
+  guncelle();
+}
+
+SureDoldu::~SureDoldu() = default;
+
+void SureDoldu::kur() {
+  tuval_ = new QWidget;
+  tuval_->setObjectName(QStringLiteral("sureDolduTuvali"));
+  tuval_->installEventFilter(this);
+  kabuk_ = new TamEkran(tuval_, {}, this);
+  QWidget* t = tuval_;
+
+  rozet_ = ekran_yardim::rozet(t, "sureDolduRozet", QStringLiteral("Süreniz doldu"),
+                               tema::kRozetKirmiziYazi, tema::kRozetKirmiziZemin);
+  masaYazi_ = etiket(t, "sureDolduMasaAdi", 72, 800, tema::kKoyuUstuMetin);
+  aciklama_ =
+      etiket(t, "sureDolduAciklama", 19, 400, tema::kKoyuAciklama, Qt::AlignLeft | Qt::AlignTop, 4);
+  cagir_ = new CizgiDugme(QStringLiteral("Yetkili çağır"), {}, kCagirYukseklik, 15,
+                          tema::kDinlenmeKoyu, t);
+  cagir_->setObjectName(QStringLiteral("yetkiliCagir"));
+
+  kart_ = kutu(t, "hesapKarti", tema::kKartZemin, tema::kKartKenar, 18);
+  baslik_ = etiket(t, "hesapOzeti", 22, 700, tema::kKoyuUstuMetin, Qt::AlignLeft | Qt::AlignVCenter,
+                   1, QStringLiteral("Hesap özeti"));
+  const auto satirBasligi = [t](const char* ad, const QString& metin = {}) {
+    return etiket(t, ad, 16, 400, tema::kKoyuAciklama, Qt::AlignLeft | Qt::AlignVCenter, 1, metin);
+  };
+  const auto satirDegeri = [t](const char* ad) {
+    return etiket(t, ad, 16, 700, tema::kKoyuUstuMetin, Qt::AlignRight | Qt::AlignVCenter);
+  };
+  sureBaslik_ = satirBasligi("ozetSureBaslik");
+  sure_ = satirDegeri("ozetSure");
+  ucretBaslik_ = satirBasligi("ozetUcretBaslik", QStringLiteral("Süre ücreti"));
+  ucret_ = satirDegeri("ozetUcret");
+  siparisBaslik_ = satirBasligi("ozetSiparisBaslik", QStringLiteral("Sipariş"));
+  siparis_ = satirDegeri("ozetSiparis");
+  ayrac_ = kutu(t, "hesapAyrac", tema::kAyracKoyu, Qt::transparent, 0);
+  toplamBaslik_ = etiket(t, "ozetToplamBaslik", 20, 800, tema::kKoyuUstuMetin,
+                         Qt::AlignLeft | Qt::AlignVCenter, 1, QStringLiteral("Toplam"));
+  toplam_ =
+      etiket(t, "ozetToplam", 24, 800, tema::kKoyuUstuMetin, Qt::AlignRight | Qt::AlignVCenter);
+
+  ekSure_ = new Dugme(QStringLiteral("Ek süre iste"), {}, kEkSureYukseklik, 16, t);
+  ekSure_->setObjectName(QStringLiteral("ekSureIste"));
+  ekSureGeriAl_ = new CizgiDugme(QStringLiteral("Talebiniz kasada · geri al"), {}, kEkSureYukseklik,
+                                 16, tema::kSeciliKoyu, t);
+  ekSureGeriAl_->setObjectName(QStringLiteral("ekSureGeriAl"));
+  ekSureRed_ = etiket(t, "ekSureRed", 15, 700, tema::kKoyuHata, Qt::AlignLeft | Qt::AlignVCenter, 2,
+                      QStringLiteral("Kasa ek süre vermedi. Bilgi için kasaya başvurun."));
+  kasadaOde_ = new CizgiDugme(QStringLiteral("Hesabı kasada ödeyeceğim"), {}, kOdeYukseklik, 15,
+                              tema::kDinlenmeKoyu, t);
+  kasadaOde_->setObjectName(QStringLiteral("kasadaOde"));
+}
+
+void SureDoldu::girdileriAyarla(SureDolduGirdileri girdiler) {
+  girdiler_ = std::move(girdiler);
+  guncelle();
+}
+
+void SureDoldu::kasadaOde() {
+  QPointer<SureDoldu> bu(this);
+  ekran_yardim::calistir(girdiler_.onKasadaOde);
+  if (!bu) return;
+  bildirildi_ = true;
+  guncelle();
+}
+
+void SureDoldu::guncelle() {
+  const SureDolduGirdileri& g = girdiler_;
+  kabuk_->girdileriAyarla({g.uyari, g.onYetkili});
+
+  const QString kelime =
+      g.bilgisayarMi ? QStringLiteral("Bilgisayar") : QStringLiteral("Simülatör");
+  masaYazi_->metinAyarla(g.masaAdi.isEmpty() ? kelime : g.masaAdi);
+  aciklama_->metinAyarla(kelime +
+                         QStringLiteral(" kilitlendi. Açık programlarınız kapanmadı, ek süre "
+                                        "alırsanız kaldığınız yerden devam edersiniz."));
+  cagir_->ayarla(
+      g.cagri ? QStringLiteral("Yetkili geliyor · iptal") : QStringLiteral("Yetkili çağır"),
+      eylem(&girdiler_.onCagri, g.bagli), g.cagri ? tema::kTalepKoyu : tema::kDinlenmeKoyu);
+
+  sureBaslik_->metinAyarla(g.bilgisayarMi ? QStringLiteral("Oynanan süre")
+                                          : QStringLiteral("Sürüş süresi"));
+  sure_->metinAyarla(sureMetni(g.gecen));
+  ucret_->metinAyarla(tl(g.toplam - g.siparisTutari));  // not clamped: the cashier's numbers
+  siparis_->metinAyarla(tl(g.siparisTutari));
+  toplam_->metinAyarla(tl(g.toplam));
+
+  ekSure_->setVisible(!g.ekSureTalep);
+  ekSureGeriAl_->setVisible(g.ekSureTalep);
+  ekSure_->ayarla(QStringLiteral("Ek süre iste"), eylem(&girdiler_.onEkSure, g.bagli));
+  // Withdrawing stays possible offline; the controller drops the message then.
+  ekSureGeriAl_->ayarla(
+      QStringLiteral("Talebiniz kasada · geri al"),
+      [this] { ekran_yardim::calistir(girdiler_.onEkSure); }, tema::kSeciliKoyu);
+  ekSureRed_->setVisible(g.ekSureRed && !g.ekSureTalep);
+
+  kasadaOde_->ayarla(
+      bildirildi_ ? QStringLiteral("Kasaya bildirildi")
+                  : QStringLiteral("Hesabı kasada ödeyeceğim"),
+      g.bagli && !bildirildi_ ? std::function<void()>([this] { kasadaOde(); }) : nullptr,
+      tema::kDinlenmeKoyu);
+  yerlestir();
+}
+
+void SureDoldu::resizeEvent(QResizeEvent*) { kabuk_->setGeometry(rect()); }
+
+bool SureDoldu::eventFilter(QObject* nesne, QEvent* olay) {
+  if (nesne == tuval_ && olay->type() == QEvent::Resize) yerlestir();
+  return QWidget::eventFilter(nesne, olay);
+}
+
+void SureDoldu::yerlestir() {
+  const qreal s = kabuk_->olcek();
+  if (s <= 0) return;
+  auto koy = [s](QWidget* w, const QRectF& r) { w->setGeometry(tuval::piksel(r, s)); };
+  for (Etiket* e : tuval_->findChildren<Etiket*>(Qt::FindDirectChildrenOnly)) e->olcekAyarla(s);
+  for (CizgiDugme* d : tuval_->findChildren<CizgiDugme*>(Qt::FindDirectChildrenOnly))
+    d->olcekAyarla(s);
+  ekSure_->olcekAyarla(s);
+
+  // Left column, centred in the band.
+  const qreal rozetEn = rozet_->dogalGenislik();
+  const qreal rozetYuk = rozet_->yukseklikIcin(rozetEn);
+  const qreal masaYuk = masaYazi_->yukseklikIcin(kSutunEn);
+  const qreal aciklamaYuk = aciklama_->yukseklikIcin(kAciklamaEn);
+  const qreal solYuk = rozetYuk + 18 + masaYuk + 10 + aciklamaYuk + 28 + kCagirYukseklik;
+  qreal y = std::max(kUst, kUst + (kAlt - kUst - solYuk) / 2);
+  koy(rozet_, QRectF(kKenar, y, rozetEn, rozetYuk));
+  y += rozetYuk + 18;
+  koy(masaYazi_, QRectF(kKenar, y, kSutunEn, masaYuk));
+  y += masaYuk + 10;
+  koy(aciklama_, QRectF(kKenar, y, kAciklamaEn, aciklamaYuk));
+  y += aciklamaYuk + 28;
+  koy(cagir_, QRectF(kKenar, y, kCagirEn, kCagirYukseklik));
+
+  // Right column: the account card.
+  const qreal kartX = kKenar + kSutunEn + kSutunArasi + (kSutunEn - kKartEn) / 2;
+  const qreal icX = kartX + kKartIc;
+  const qreal icEn = kKartEn - 2 * kKartIc;
+  const qreal baslikYuk = baslik_->yukseklikIcin(icEn);
+  const bool redVar = ekSureRed_->isVisibleTo(this);
+  const qreal redYuk = redVar ? ekSureRed_->yukseklikIcin(icEn) : 0;
+  const qreal icerikYuk = baslikYuk + 14 + 3 * kSatirYukseklik + 12 + 1 + 12 + kToplamYukseklik +
+                          20 + kEkSureYukseklik + (redVar ? 10 + redYuk + 6 : 0) + 12 +
+                          kOdeYukseklik;
+  const qreal kartYuk = icerikYuk + 2 * kKartIc;
+  const qreal kartY = std::max(kUst, kUst + (kAlt - kUst - kartYuk) / 2);
+  koy(kart_, QRectF(kartX, kartY, kKartEn, kartYuk));
+  y = kartY + kKartIc;
+  koy(baslik_, QRectF(icX, y, icEn, baslikYuk));
+  y += baslikYuk + 14;
+  const qreal degerEn = icEn * 0.55;
+  for (auto [b, d] : {std::pair{sureBaslik_, sure_}, std::pair{ucretBaslik_, ucret_},
+                      std::pair{siparisBaslik_, siparis_}}) {
+    koy(b, QRectF(icX, y, icEn - degerEn, kSatirYukseklik));
+    koy(d, QRectF(icX + icEn - degerEn, y, degerEn, kSatirYukseklik));
+    y += kSatirYukseklik;
+  }
+  y += 12;
+  koy(ayrac_, QRectF(icX, y, icEn, 1));
+  y += 1 + 12;
+  koy(toplamBaslik_, QRectF(icX, y, icEn * 0.4, kToplamYukseklik));
+  koy(toplam_, QRectF(icX + icEn * 0.4, y, icEn * 0.6, kToplamYukseklik));
+  y += kToplamYukseklik + 20;
+  koy(ekSure_, QRectF(icX, y, icEn, kEkSureYukseklik));
+  koy(ekSureGeriAl_, QRectF(icX, y, icEn, kEkSureYukseklik));
+  y += kEkSureYukseklik;
+  if (redVar) {
+    y += 10;
+    koy(ekSureRed_, QRectF(icX, y, icEn, redYuk));
+    y += redYuk + 6;
+  }
+  y += 12;
+  koy(kasadaOde_, QRectF(icX, y, icEn, kOdeYukseklik));
+}
+
+}  // namespace vek

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/controller/ekran_girdileri.h"
+
+#include <QWidget>
+
+namespace vek {
+
+class CizgiDugme;
+class Dugme;
+class Etiket;
+class TamEkran;
+
+// The time-up screen: the seat is locked, the customer's programs stay open. Shows
+// what is owed and lets the customer ask for extra time, say once that they will
+// pay at the cashier, and call staff. The only screen state is whether "pay at the
+// cashier" was pressed; it lives as long as this widget.
+class SureDoldu : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SureDoldu(SureDolduGirdileri girdiler, QWidget* ebeveyn = nullptr);
+  ~SureDoldu() override;
+
+  void girdileriAyarla(SureDolduGirdileri girdiler);
+
+  TamEkran* kabuk() const { return kabuk_; }
+  bool bildirildi() const { return bildirildi_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* olay) override;
+  bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+ private:
+  void kur();
+  void guncelle();
+  void yerlestir();
+  void kasadaOde();
+
+  SureDolduGirdileri girdiler_;
+  bool bildirildi_ = false;
+
+  TamEkran* kabuk_ = nullptr;
+  QWidget* tuval_ = nullptr;
+
+  Etiket* rozet_ = nullptr;
+  Etiket* masaYazi_ = nullptr;
+  Etiket* aciklama_ = nullptr;
+  CizgiDugme* cagir_ = nullptr;
+
+  Etiket* kart_ = nullptr;
+  Etiket* baslik_ = nullptr;
+  Etiket* sureBaslik_ = nullptr;
+  Etiket* sure_ = nullptr;
+  Etiket* ucretBaslik_ = nullptr;
+  Etiket* ucret_ = nullptr;
+  Etiket* siparisBaslik_ = nullptr;
+  Etiket* siparis_ = nullptr;
+  Etiket* ayrac_ = nullptr;
+  Etiket* toplamBaslik_ = nullptr;
+  Etiket* toplam_ = nullptr;
+  Dugme* ekSure_ = nullptr;
+  CizgiDugme* ekSureGeriAl_ = nullptr;
+  Etiket* ekSureRed_ = nullptr;
+  CizgiDugme* kasadaOde_ = nullptr;
+};
+
+}  // namespace vek
