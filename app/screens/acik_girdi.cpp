@@ -1,0 +1,81 @@
+#include "acik_girdi.h"
+
+#include "tema.h"
+#include "tuval.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
+
+namespace vek {
+
+namespace {
+
+constexpr int kYanBosluk = 14;
+
+// Masks with "•" whatever the platform style would use.
+class GizliStil : public QProxyStyle {
+ public:
+  int styleHint(StyleHint ipucu, const QStyleOption* secenek, const QWidget* w,
+                QStyleHintReturn* donen) const override {
+    if (ipucu == SH_LineEdit_PasswordCharacter) return 0x2022;
+    return QProxyStyle::styleHint(ipucu, secenek, w, donen);
+  }
+};
+
+}  // namespace
+
+AcikGirdi::AcikGirdi(const QString& ipucu, Bicim bicim, QWidget* ebeveyn)
+    : QWidget(ebeveyn), alan_(new QLineEdit(this)) {
+  alan_->setFrame(false);
+  alan_->setPlaceholderText(ipucu);
+  alan_->setFont(tuval::yazi(font(), bicim.yaziBoyu, bicim.kalinlik, 1, bicim.harfAraligi));
+  if (bicim.gizli) {
+    auto* stil = new GizliStil;
+    stil->setParent(this);
+    alan_->setStyle(stil);
+    alan_->setEchoMode(QLineEdit::Password);
+  }
+  QPalette p = alan_->palette();
+  p.setColor(QPalette::Base, Qt::transparent);
+  p.setColor(QPalette::Text, tema::kYuzeyMetni);
+  p.setColor(QPalette::PlaceholderText, tema::kGirdiIpucuAcik);
+  p.setColor(QPalette::Highlight, tema::kAnaRenk);
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  alan_->setPalette(p);
+  alan_->installEventFilter(this);
+  setFocusProxy(alan_);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void AcikGirdi::hataAyarla(bool hata) {
+  if (hata == hata_) return;
+  hata_ = hata;
+  update();
+}
+
+QSize AcikGirdi::sizeHint() const { return {240, 48}; }
+
+void AcikGirdi::resizeEvent(QResizeEvent*) {
+  alan_->setGeometry(kYanBosluk, 0, std::max(0, width() - 2 * kYanBosluk), height());
+}
+
+bool AcikGirdi::eventFilter(QObject* nesne, QEvent* olay) {
+  if (nesne == alan_ && (olay->type() == QEvent::FocusIn || olay->type() == QEvent::FocusOut))
+    update();
+  return QWidget::eventFilter(nesne, olay);
+}
+
+void AcikGirdi::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const bool odak = alan_->hasFocus();
+  const qreal k = odak || hata_ ? 2 : 1;
+  const QRectF govde = QRectF(rect()).adjusted(k / 2, k / 2, -k / 2, -k / 2);
+  p.setPen(QPen(hata_ ? tema::kAcikHata : odak ? tema::kAnaRenk : tema::kKenarlik, k));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(govde, tema::kKoseYaricapi, tema::kKoseYaricapi);
+}
+
+}  // namespace vek
