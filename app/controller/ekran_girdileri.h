@@ -152,7 +152,7 @@ struct BakimGirdileri {
 };
 
 struct FirmaKutusuGirdileri {
-  QString sahiplikDurumu;
+  std::optional<QString> sahiplikDurumu;  // none until the ownership service first answers
   QString eslesmeKodu;
   QString engelFirma;
   QString firma;
@@ -171,6 +171,7 @@ struct KurulumGirdileri {
   Eylem onYetkili;  // empty in staff settings
   Eylem onVazgec;   // only in staff settings with complete settings
   std::function<void(const QString& kasaAdres, const QString& kod, bool gevsek)> onKaydet;
+  Eylem onSurukle;  // a press on the header or the card: the window's native drag
 };
 
 struct CalintiGirdileri {

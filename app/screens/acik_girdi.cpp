@@ -6,35 +6,70 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProxyStyle>
 
 namespace vek {
 
 namespace {
-constexpr int kIcBosluk = 12;
-constexpr int kBuyutecKenari = 16;
-constexpr int kBuyutecArasi = 8;
+
+constexpr int kYanBosluk = 14;
+
+// Masks with "•" whatever the platform style would use.
+class GizliStil : public QProxyStyle {
+ public:
+  int styleHint(StyleHint ipucu, const QStyleOption* secenek, const QWidget* w,
+                QStyleHintReturn* donen) const override {
+    if (ipucu == SH_LineEdit_PasswordCharacter) return 0x2022;
+    return QProxyStyle::styleHint(ipucu, secenek, w, donen);
+  }
+};
+
 }  // namespace
 
 AcikGirdi::AcikGirdi(const QString& ipucu, qreal yaziBoyu, bool buyutec, QWidget* ebeveyn)
-    : QWidget(ebeveyn), alan_(new QLineEdit(this)), buyutec_(buyutec) {
+    : AcikGirdi(ipucu,
+                Bicim{yaziBoyu, 400, 0, false, buyutec, tema::kAcikGirdiCizgisi,
+                      tema::kIkincilMetin},
+                ebeveyn) {
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  setCursor(Qt::IBeamCursor);
+}
+
+AcikGirdi::AcikGirdi(const QString& ipucu, Bicim bicim, QWidget* ebeveyn)
+    : QWidget(ebeveyn), alan_(new QLineEdit(this)), bicim_(std::move(bicim)) {
   alan_->setFrame(false);
   alan_->setPlaceholderText(ipucu);
-  alan_->setFont(tuval::yazi(font(), yaziBoyu, 400, 1));
+  alan_->setFont(tuval::yazi(font(), bicim.yaziBoyu, bicim.kalinlik, 1, bicim.harfAraligi));
+  if (bicim.gizli) {
+    auto* stil = new GizliStil;
+    stil->setParent(this);
+    alan_->setStyle(stil);
+    alan_->setEchoMode(QLineEdit::Password);
+  }
   QPalette p = alan_->palette();
   p.setColor(QPalette::Base, Qt::transparent);
   p.setColor(QPalette::Text, tema::kYuzeyMetni);
-  p.setColor(QPalette::PlaceholderText, tema::kIkincilMetin);
+  p.setColor(QPalette::PlaceholderText,
+             bicim_.ipucuRengi.isValid() ? bicim_.ipucuRengi : tema::kGirdiIpucuAcik);
   p.setColor(QPalette::Highlight, tema::kAnaRenk);
   p.setColor(QPalette::HighlightedText, Qt::white);
   alan_->setPalette(p);
   alan_->installEventFilter(this);
   setFocusProxy(alan_);
-  setCursor(Qt::IBeamCursor);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+void AcikGirdi::hataAyarla(bool hata) {
+  if (hata == hata_) return;
+  hata_ = hata;
+  update();
+}
+
+QSize AcikGirdi::sizeHint() const { return {240, 48}; }
+
 void AcikGirdi::resizeEvent(QResizeEvent*) {
-  const int sol = kIcBosluk + (buyutec_ ? kBuyutecKenari + kBuyutecArasi : 0);
-  alan_->setGeometry(sol, 0, std::max(0, width() - sol - kIcBosluk), height());
+  const int sol = kYanBosluk + (bicim_.buyutec ? kBuyutecKenari + kBuyutecArasi : 0);
+  alan_->setGeometry(sol, 0, std::max(0, width() - sol - kYanBosluk), height());
 }
 
 bool AcikGirdi::eventFilter(QObject* nesne, QEvent* olay) {
@@ -47,14 +82,15 @@ void AcikGirdi::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const bool odak = alan_->hasFocus();
-  const qreal k = odak ? 2 : 1;
+  const qreal k = odak || hata_ ? 2 : 1;
   const QRectF govde = QRectF(rect()).adjusted(k / 2, k / 2, -k / 2, -k / 2);
-  p.setPen(QPen(odak ? tema::kAnaRenk : tema::kAcikGirdiCizgisi, k));
+  const QColor dinlenme = bicim_.cizgi.isValid() ? bicim_.cizgi : tema::kKenarlik;
+  p.setPen(QPen(hata_ ? tema::kAcikHata : odak ? tema::kAnaRenk : dinlenme, k));
   p.setBrush(Qt::white);
   p.drawRoundedRect(govde, tema::kKoseYaricapi, tema::kKoseYaricapi);
-  if (buyutec_) {
+  if (bicim_.buyutec) {
     // A ring with a handle, drawn with the pen: crisp at any size.
-    const qreal x = kIcBosluk, y = (height() - kBuyutecKenari) / 2.0;
+    const qreal x = kYanBosluk, y = (height() - kBuyutecKenari) / 2.0;
     p.setPen(QPen(tema::kIkincilMetin, 1.8, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(x + 1, y + 1, 10, 10));

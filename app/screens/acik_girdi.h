@@ -1,20 +1,37 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 class QLineEdit;
 
 namespace vek {
 
-// A text field on a light screen: painted white rounded box whose #C9D0DE border
-// turns to the primary colour while it has the focus, around a frameless line
-// edit; optionally a magnifier at its start (search fields). Sizes in pixels.
+// A text field on light surfaces (the staff dialog, the setup card, the list screens):
+// painted rounded white box, primary border while focused, error border while an
+// error is shown, around a frameless line edit that keeps the typed text across
+// redraws; optionally a magnifier at its start (search fields).
 class AcikGirdi : public QWidget {
   Q_OBJECT
  public:
+  struct Bicim {
+    qreal yaziBoyu = 15;
+    int kalinlik = 400;
+    qreal harfAraligi = 0;
+    bool gizli = false;    // masked with "•"
+    bool buyutec = false;  // a magnifier before the text
+    QColor cizgi;          // resting border; invalid: the theme's field border
+    QColor ipucuRengi;     // placeholder; invalid: the theme's hint colour
+  };
+
+  AcikGirdi(const QString& ipucu, Bicim bicim, QWidget* ebeveyn = nullptr);
+  // The list screens' field: their border and hint colours.
   AcikGirdi(const QString& ipucu, qreal yaziBoyu, bool buyutec, QWidget* ebeveyn = nullptr);
 
   QLineEdit* alan() const { return alan_; }
+  void hataAyarla(bool hata);
+  bool hata() const { return hata_; }
+  QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* olay) override;
@@ -23,7 +40,8 @@ class AcikGirdi : public QWidget {
 
  private:
   QLineEdit* alan_;
-  bool buyutec_;
+  Bicim bicim_;
+  bool hata_ = false;
 };
 
 }  // namespace vek

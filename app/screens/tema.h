@@ -100,6 +100,29 @@ inline constexpr qreal kBaslikCubuguYuksekligi = 56;
 inline constexpr qreal kCipYuksekligi = 36;
 inline constexpr qreal kKurulmamisOpakligi = 0.45;  // cards of games not installed
 inline constexpr qreal kKartKoseYaricapi = 10;
+// Light surfaces: the staff dialog, the setup card, the ownership box.
+inline const QColor kKoyuZemin = kCubukArka;         // behind the setup and stolen-machine screens
+inline const QColor kAcikHata{0xB4, 0x23, 0x18};     // error line under a field on light
+inline const QColor kTehlikeYazi{0xA3, 0x2B, 0x06};  // caption of a text button that ends something
+inline const QColor kTuruncuYazi{0xC2, 0x41, 0x0C};  // "dark orange": warnings, a blocked machine
+inline const QColor kTuruncuZemin{0xFF, 0xED, 0xD5};    // "light orange"
+inline const QColor kTurkuazYazi = kAnaRenk;            // "teal"
+inline const QColor kTurkuazZemin{0xE3, 0xF4, 0xF4};    // "light teal"
+inline const QColor kGirdiIpucuAcik{0x8B, 0x96, 0xA8};  // placeholder text on light
+inline const QColor kAcKapaKapali{0xC9, 0xD0, 0xDE};    // track of a switch that is off
+inline const QColor kQrKoyu = Qt::black;
+inline const QColor kQrAcik = Qt::white;
+// A text button: caption only.
+inline const Gorunum kMetinTehlike{kTehlikeYazi, Qt::transparent, Qt::transparent};
+// A chosen chip on light.
+inline const Gorunum kSeciliAcik{kYuzeyMetni, kAnaRenk, kTurkuazZemin};
+
+inline constexpr int kDialogGenisligi = 420;     // staff dialog
+inline constexpr QSize kKurulumAlani{640, 780};  // setup screen, at most
+inline constexpr int kKartYaricapi = 16;
+inline constexpr int kFirmaKutusuYaricapi = 12;
+inline constexpr int kQrBoyu = 104;  // the symbol, without its white border
+inline constexpr int kQrKenar = 6;
 
 inline constexpr QSize kTuval{1366, 768};  // design canvas of lock-type screens
 inline constexpr int kKoseYaricapi = 10;

@@ -1,0 +1,153 @@
+#include "firma_kutusu.h"
+
+#include "akan_etiket.h"
+#include "qr_kod.h"
+#include "tema.h"
+#include "tuval.h"
+
+#include "vek_config.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace vek {
+
+namespace {
+constexpr int kIc = 16;
+constexpr int kKodUzunlugu = 8;
+const QString kEslestir = QStringLiteral("\"Bilgisayarı eşleştir\"");
+}  // namespace
+
+FirmaKutusu::Gorunum FirmaKutusu::gorunumIcin(const FirmaKutusuGirdileri& g) {
+  if (!g.engelFirma.isEmpty()) return Gorunum::Engelli;
+  if (!g.firma.isEmpty()) return Gorunum::Sahipli;
+  return Gorunum::Serbest;
+}
+
+bool FirmaKutusu::qrGosterilir(const FirmaKutusuGirdileri& g) {
+  return g.firma.isEmpty() && g.eslesmeKodu.size() == kKodUzunlugu;
+}
+
+QString FirmaKutusu::govdeMetni(const FirmaKutusuGirdileri& g) {
+  switch (gorunumIcin(g)) {
+    case Gorunum::Engelli:
+      return QStringLiteral("Bu bilgisayar ") + g.engelFirma +
+             QStringLiteral(
+                 " firmasına kayıtlı bir kiralık simülatör. Firma sahipliği bitirmeden hiçbir "
+                 "salonda kullanılamaz.\nSahibi sizseniz: tarvento KESU'da makineyi açın, ") +
+             kEslestir + QStringLiteral("e dokunun ve bu kodu okutun.");
+    case Gorunum::Sahipli:
+      return QStringLiteral("Bu makine ") + g.firma + QStringLiteral(" firmasına ait") +
+             (g.makineAdi.isEmpty() ? QString() : QStringLiteral(" (") + g.makineAdi + u')') +
+             QStringLiteral(
+                 ". Kiralama onaylanınca salonun kasasına kendiliğinden bağlanır; salonda kod "
+                 "girilmez.");
+    case Gorunum::Serbest:
+      break;
+  }
+  if (!g.sahiplikDurumu) {
+    return QStringLiteral(
+        "Kiralık simülatör firmasıysanız bu bilgisayarı internete bağlayın: eşleştirme kodu "
+        "burada görünür.");
+  }
+  return QStringLiteral(
+             "Kiralık simülatör firması mısınız? tarvento KESU'da Makineler → makine → ") +
+         kEslestir +
+         QStringLiteral(
+             "e dokunup bu kodu okutun. Eşleşen makine kiralandığı salonun kasasına "
+             "kendiliğinden bağlanır.");
+}
+
+QString FirmaKutusu::eslestirmeAdresi(const QString& kod) {
+  // The build setting names the page itself; a bare scheme and host gets the path.
+  QString taban = QString::fromUtf8(yapi::kEslestirmeAdresi);
+  while (taban.endsWith(u'/')) taban.chop(1);
+  if (!taban.endsWith(QLatin1String("/kesu-eslestir"))) taban += QLatin1String("/kesu-eslestir");
+  return taban + QStringLiteral("?k=") + QString::fromLatin1(QUrl::toPercentEncoding(kod));
+}
+
+FirmaKutusu::FirmaKutusu(FirmaKutusuGirdileri girdiler, QWidget* ebeveyn)
+    : QWidget(ebeveyn), girdiler_(std::move(girdiler)) {
+  setObjectName(QStringLiteral("firmaKutusu"));
+  QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  sp.setHeightForWidth(true);
+  setSizePolicy(sp);
+
+  auto* satir = new QHBoxLayout(this);
+  satir->setContentsMargins(kIc, kIc, kIc, kIc);
+  satir->setSpacing(16);
+  qr_ = new QrKod(this);
+  qr_->setObjectName(QStringLiteral("firmaQr"));
+  satir->addWidget(qr_, 0, Qt::AlignTop);
+
+  auto* sutun = new QVBoxLayout;
+  sutun->setSpacing(6);
+  satir->addLayout(sutun, 1);
+  Etiket::Bicim bb;
+  bb.boyut = 16;
+  bb.kalinlik = 700;
+  bb.enFazlaSatir = 2;
+  baslik_ = new AkanEtiket(bb, {}, this);
+  baslik_->setObjectName(QStringLiteral("firmaBaslik"));
+  sutun->addWidget(baslik_);
+  Etiket::Bicim gb;
+  gb.boyut = 14;
+  gb.renk = tema::kYuzeyMetni;
+  gb.hiza = Qt::AlignLeft | Qt::AlignTop;
+  gb.enFazlaSatir = 12;
+  govde_ = new AkanEtiket(gb, {}, this);
+  govde_->setObjectName(QStringLiteral("firmaMetni"));
+  sutun->addWidget(govde_);
+
+  kod_ = new QLabel(this);
+  kod_->setObjectName(QStringLiteral("firmaKodu"));
+  kod_->setTextFormat(Qt::PlainText);
+  kod_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  kod_->setFont(tuval::yazi(font(), 26, 800, 1, 4));
+  QPalette p = kod_->palette();
+  p.setColor(QPalette::WindowText, tema::kYuzeyMetni);
+  p.setColor(QPalette::Highlight, tema::kAnaRenk);
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  kod_->setPalette(p);
+  sutun->addSpacing(4);
+  sutun->addWidget(kod_);
+  sutun->addStretch(1);
+
+  guncelle();
+}
+
+void FirmaKutusu::girdileriAyarla(FirmaKutusuGirdileri girdiler) {
+  girdiler_ = std::move(girdiler);
+  guncelle();
+}
+
+void FirmaKutusu::guncelle() {
+  const FirmaKutusuGirdileri& g = girdiler_;
+  const bool engelli = gorunumIcin(g) == Gorunum::Engelli;
+  baslik_->metinAyarla(engelli ? QStringLiteral("Kullanılamaz") : QStringLiteral("tarvento KESU"));
+  baslik_->renkAyarla(engelli ? tema::kTuruncuYazi : tema::kTurkuazYazi);
+  govde_->metinAyarla(govdeMetni(g));
+  const bool qr = qrGosterilir(g);
+  qr_->setVisible(qr);
+  kod_->setVisible(qr);
+  if (qr) {
+    qr_->metinAyarla(eslestirmeAdresi(g.eslesmeKodu));
+    const QString kod = g.eslesmeKodu.left(4) + u'-' + g.eslesmeKodu.mid(4);
+    if (kod_->text() != kod) kod_->setText(kod);
+  }
+  update();
+}
+
+void FirmaKutusu::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(gorunumIcin(girdiler_) == Gorunum::Engelli ? tema::kTuruncuZemin
+                                                        : tema::kTurkuazZemin);
+  p.drawRoundedRect(QRectF(rect()), tema::kFirmaKutusuYaricapi, tema::kFirmaKutusuYaricapi);
+}
+
+}  // namespace vek

@@ -1,0 +1,232 @@
+#include "yetkili_dialog.h"
+
+#include "acik_girdi.h"
+#include "akan_etiket.h"
+#include "cizgi_dugme.h"
+#include "cizgi_simge.h"
+#include "dugme.h"
+#include "dugme_ciz.h"
+#include "tema.h"
+
+#include <QAbstractButton>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace vek {
+
+namespace {
+
+constexpr int kIc = 24;
+
+// The close icon of the title row.
+class KapatSimgesi : public QAbstractButton {
+ public:
+  explicit KapatSimgesi(QWidget* ebeveyn) : QAbstractButton(ebeveyn) {
+    setFixedSize(34, 34);
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(QStringLiteral("Vazgeç"));
+    setAccessibleName(QStringLiteral("Vazgeç"));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF alan(rect());
+    dugme_ciz::govde(p, *this, alan, alan.height() / 2, Qt::transparent, Qt::transparent, 0);
+    if (underMouse() || isDown()) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(0, 0, 0, isDown() ? 30 : 16));
+      p.drawEllipse(alan);
+    }
+    CizgiSimge::ciz(p, CizgiSimge::Tur::Kapat, QRectF(7, 7, 20, 20), tema::kYuzeyMetni);
+    dugme_ciz::odak(p, *this, alan, alan.height() / 2, 1);
+  }
+  void focusInEvent(QFocusEvent* olay) override {
+    dugme_ciz::odakNedeni(*this, olay->reason());
+    QAbstractButton::focusInEvent(olay);
+  }
+};
+
+AkanEtiket* yazi(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik, QColor renk,
+                 const QString& metin = {}) {
+  Etiket::Bicim b;
+  b.boyut = boyut;
+  b.kalinlik = kalinlik;
+  b.renk = renk;
+  b.hiza = Qt::AlignLeft | Qt::AlignTop;
+  b.enFazlaSatir = 8;
+  auto* e = new AkanEtiket(b, metin, ebeveyn);
+  e->setObjectName(QString::fromLatin1(ad));
+  return e;
+}
+
+}  // namespace
+
+YetkiliDialog::YetkiliDialog(bool bagli, bool bilgisayarMi, std::optional<QString> yeniSurum,
+                             ArayuzIstekleri::Dene dene, Sonuc sonuc, QWidget* ebeveyn)
+    : QDialog(ebeveyn, Qt::Dialog | Qt::FramelessWindowHint),
+      dene_(std::move(dene)),
+      sonuc_(std::move(sonuc)) {
+  setObjectName(QStringLiteral("yetkiliDialog"));
+  setWindowTitle(QStringLiteral("Yetkili girişi"));
+  setModal(true);
+
+  auto* y = new QVBoxLayout(this);
+  y->setContentsMargins(kIc, kIc - 6, kIc, kIc);
+  y->setSpacing(12);
+
+  auto* ust = new QHBoxLayout;
+  ust->setSpacing(8);
+  ust->addWidget(
+      yazi(this, "yetkiliBaslik", 20, 700, tema::kYuzeyMetni, QStringLiteral("Yetkili girişi")), 1,
+      Qt::AlignVCenter);
+  auto* kapatSimgesi = new KapatSimgesi(this);
+  kapatSimgesi->setObjectName(QStringLiteral("yetkiliKapat"));
+  connect(kapatSimgesi, &QAbstractButton::clicked, this, &QDialog::reject);
+  ust->addWidget(kapatSimgesi, 0, Qt::AlignVCenter);
+  y->addLayout(ust);
+
+  const QString aciklama =
+      bagli ? QStringLiteral(
+                  "Kasada yönetici olarak girerken kullandığın PIN'i yaz. Yapılan işlem kasada "
+                  "kayda geçer.")
+            : QStringLiteral("Kasa bağlantısı yok. Bu ") +
+                  (bilgisayarMi ? QStringLiteral("bilgisayarın") : QStringLiteral("simülatörün")) +
+                  QStringLiteral(" eşleşme kodunu yazın.");
+  y->addWidget(yazi(this, "yetkiliAciklama", 14, 400, tema::kIkincilMetin, aciklama));
+
+  auto* alanBaslik =
+      yazi(this, "yetkiliKodBaslik", 13, 600, tema::kIkincilMetin,
+           bagli ? QStringLiteral("Yönetici PIN'i") : QStringLiteral("Eşleşme kodu"));
+  AcikGirdi::Bicim gb;
+  gb.yaziBoyu = 17;
+  gb.harfAraligi = 2;
+  gb.gizli = true;
+  kod_ = new AcikGirdi({}, gb, this);
+  kod_->alan()->setObjectName(QStringLiteral("yetkiliKod"));
+  kod_->setFixedHeight(48);
+  connect(kod_->alan(), &QLineEdit::returnPressed, this,
+          [this] { this->dene(QStringLiteral("ayar")); });
+  hataYazi_ = yazi(this, "yetkiliHata", 13, 600, tema::kAcikHata);
+  auto* alan = new QVBoxLayout;
+  alan->setSpacing(6);
+  alan->addWidget(alanBaslik);
+  alan->addWidget(kod_);
+  alan->addWidget(hataYazi_);
+  y->addLayout(alan);
+
+  if (yeniSurum) {
+    y->addWidget(yazi(this, "yetkiliSurum", 14, 700, tema::kYuzeyMetni,
+                      QStringLiteral("Yeni sürüm var: ") + *yeniSurum +
+                          QStringLiteral(". Bilgisayar boşken kendiliğinden kurulur.")));
+  }
+
+  ayar_ = new Dugme(QStringLiteral("Ayarları aç"), {}, 48, 15, this);
+  ayar_->setObjectName(QStringLiteral("ayarlariAc"));
+  masaustu_ = new CizgiDugme(QStringLiteral("Masaüstüne geç (bakım)"), {}, 48, 15,
+                             tema::kDinlenmeAcik, this);
+  masaustu_->setObjectName(QStringLiteral("masaustuneGec"));
+  kapat_ = new CizgiDugme(QStringLiteral("İstemciyi kapat (30 dakika)"), {}, 44, 15,
+                          tema::kMetinTehlike, this);
+  kapat_->setObjectName(QStringLiteral("istemciyiKapat"));
+  y->addSpacing(4);
+  for (QWidget* d : {static_cast<QWidget*>(ayar_), static_cast<QWidget*>(masaustu_),
+                     static_cast<QWidget*>(kapat_)}) {
+    d->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    y->addWidget(d);
+  }
+  ayar_->setFixedHeight(48);
+  masaustu_->setFixedHeight(48);
+  kapat_->setFixedHeight(44);
+
+  kod_->alan()->setFocus();  // the window's focus child, taken when it opens
+  guncelle();
+}
+
+YetkiliDialog::~YetkiliDialog() {
+  // Torn down without closing (its window went away): that is "no choice".
+  if (auto s = std::exchange(sonuc_, nullptr)) s(std::nullopt);
+}
+
+YetkiliDialog* YetkiliDialog::ac(QWidget* ebeveyn, bool bagli, bool bilgisayarMi,
+                                 std::optional<QString> yeniSurum, ArayuzIstekleri::Dene dene,
+                                 Sonuc sonuc) {
+  auto* d = new YetkiliDialog(bagli, bilgisayarMi, std::move(yeniSurum), std::move(dene),
+                              std::move(sonuc), ebeveyn);
+  d->setAttribute(Qt::WA_DeleteOnClose);
+  d->open();
+  return d;
+}
+
+void YetkiliDialog::showEvent(QShowEvent* olay) {
+  QDialog::showEvent(olay);
+  kod_->alan()->setFocus(Qt::OtherFocusReason);
+}
+
+void YetkiliDialog::dene(const QString& islem) {
+  const QString kod = kod_->alan()->text().trimmed();
+  if (kod.isEmpty() || bekliyor_ || !dene_) return;
+  bekliyor_ = true;
+  hata_.reset();
+  guncelle();
+  const int no = ++deneme_;
+  QPointer<YetkiliDialog> ben(this);
+  const ArayuzIstekleri::Dene is = dene_;  // a copy: the answer may come at once
+  is(islem, kod, [ben, no, islem](std::optional<QString> hata) {
+    if (!ben || ben->deneme_ != no || !ben->bekliyor_ || !ben->isVisible()) return;
+    if (!hata) {
+      ben->secim_ = islem;
+      ben->accept();
+      return;
+    }
+    ben->bekliyor_ = false;
+    ben->hata_ = std::move(hata);
+    ben->guncelle();
+  });
+}
+
+void YetkiliDialog::done(int sonuc) {
+  const std::optional<QString> secim = sonuc == Accepted ? secim_ : std::nullopt;
+  ++deneme_;  // a check still running can no longer answer
+  bekliyor_ = false;
+  kod_->alan()->clear();
+  QDialog::done(sonuc);
+  if (auto s = std::exchange(sonuc_, nullptr)) s(secim);
+}
+
+void YetkiliDialog::guncelle() {
+  auto islem = [this](const char* ad) -> std::function<void()> {
+    if (bekliyor_) return {};
+    return [this, ad] { dene(QString::fromLatin1(ad)); };
+  };
+  ayar_->ayarla(QStringLiteral("Ayarları aç"), islem("ayar"));
+  masaustu_->ayarla(QStringLiteral("Masaüstüne geç (bakım)"), islem("masaustu"),
+                    tema::kDinlenmeAcik);
+  kapat_->ayarla(QStringLiteral("İstemciyi kapat (30 dakika)"), islem("kapat"),
+                 tema::kMetinTehlike);
+  hataYazi_->metinAyarla(hata_.value_or(QString()));
+  hataYazi_->setVisible(hata_.has_value());
+  kod_->hataAyarla(hata_.has_value());
+  boyutla();
+}
+
+void YetkiliDialog::boyutla() {
+  layout()->activate();
+  setFixedSize(tema::kDialogGenisligi, layout()->totalHeightForWidth(tema::kDialogGenisligi));
+}
+
+void YetkiliDialog::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::white);
+  p.setPen(tema::kDinlenmeAcik.cizgi);
+  p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+}  // namespace vek
