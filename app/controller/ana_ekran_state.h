@@ -45,6 +45,7 @@ struct AnaEkranHizmetleri {
   PencereKontrol* pencere = nullptr;              // null: no window (answers at once)
   const EkranBilgisi* ekranlar = nullptr;
   ArayuzIstekleri* arayuz = nullptr;
+  ReklamGorseli reklamGorseli;  // loaded promotion pictures
 };
 
 // An online staff check waiting for the cashier's answer: an error text, or none

@@ -13,6 +13,8 @@ namespace vek {
 namespace {
 
 constexpr int kYanBosluk = 14;
+constexpr int kBuyutecKenari = 16;
+constexpr int kBuyutecArasi = 8;
 
 // Masks with "•" whatever the platform style would use.
 class GizliStil : public QProxyStyle {

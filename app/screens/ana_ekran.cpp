@@ -1,6 +1,14 @@
 #include "ana_ekran.h"
 
+#include "bakim_cubugu.h"
+#include "calinti_ekrani.h"
+#include "duraklatildi.h"
 #include "kilit.h"
+#include "kurulum.h"
+#include "mini_sayac.h"
+#include "panel.h"
+#include "sure_doldu.h"
+#include "yetkili_dialog.h"
 #include "mesaj.h"
 #include "oyunlar.h"
 #include "siparis.h"
@@ -39,6 +47,7 @@ AnaEkran::AnaEkran(VekBaglami baglam, QWidget* ebeveyn) : QWidget(ebeveyn), bagl
   h.ekranlar = &baglam_.ekranlar;
   h.arayuz = this;
   h.makineKimligiServisi = baglam_.makineKimligi;
+  h.reklamGorseli = baglam_.reklamGorseli;
   h.sahiplik = baglam_.sahiplik;
   durum_ = std::make_unique<AnaEkranState>(std::move(h));
   // Many changes in one pass of the event loop rebuild the screen once.
@@ -82,6 +91,13 @@ void AnaEkran::yenidenKur() {
                    k->saatAyarla(&baglam_.saat);
                    icerikKoy(k);
                  },
+                 [this](const KurulumGirdileri& g) { kur<Kurulum>(g); },
+                 [this](const CalintiGirdileri& g) { kur<CalintiEkrani>(g); },
+                 [this](const DuraklatildiGirdileri& g) { kur<Duraklatildi>(g); },
+                 [this](const SureDolduGirdileri& g) { kur<SureDoldu>(g); },
+                 [this](const MiniGirdileri& g) { kur<MiniSayac>(g); },
+                 [this](const PanelGirdileri& g) { kur<Panel>(g); },
+                 [this](const BakimGirdileri& g) { kur<BakimCubugu>(g); },
                  [this](const SiparisGirdileri& g) { kur<Siparis>(g); },
                  [this](const MesajGirdileri& g) { kur<Mesaj>(g); },
                  [this](const OyunlarGirdileri& g) { kur<Oyunlar>(g); },
@@ -94,8 +110,11 @@ void AnaEkran::yenidenKur() {
              durum_->ekranTanimi());
 }
 
-void AnaEkran::yetkiliDialogu(bool, Dene, std::function<void(std::optional<QString>)> sonuc) {
-  sonuc(std::nullopt);
+void AnaEkran::yetkiliDialogu(bool bagli, Dene dene,
+                              std::function<void(std::optional<QString>)> sonuc) {
+  YetkiliDialog::ac(window(), bagli, durum_->bilgisayarMi(),
+                    baglam_.yeniSurum ? baglam_.yeniSurum() : std::nullopt, std::move(dene),
+                    std::move(sonuc));
 }
 
 void AnaEkran::bildirim(const QString& metin) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
+
+#include <functional>
+#include <optional>
 #include <QWidget>
 
 class QApplication;
@@ -25,6 +29,8 @@ struct VekBaglami {
   QString surum;
   MakineKimligi* makineKimligi = nullptr;
   KesuSahiplik* sahiplik = nullptr;
+  std::function<std::optional<QString>()> yeniSurum;  // a newer released version
+  std::function<std::optional<QImage>(const QString&)> reklamGorseli;
 };
 
 // The application root: applies the theme and builds the main screen.

@@ -273,7 +273,7 @@ TEST_F(ReklamGorselleriTest, YuklenirVeYaDaMetneDoner) {
   // Asked again: served from memory, failures included.
   for (const Durum& d : durumlar) gorseller.gorsel(d.adres);
   EXPECT_EQ(sunucu_.istekler.size(), 4u);
-  EXPECT_TRUE(gorseller.findChildren<BulutIstegi*>().isEmpty());
+  EXPECT_TRUE(bekle([&] { return gorseller.findChildren<BulutIstegi*>().isEmpty(); }, kBekleMs));
 
   // Not HTTPS: never loaded.
   EXPECT_FALSE(gorseller.gorsel(QStringLiteral("http://127.0.0.1:1/x.png")).has_value());
@@ -290,13 +290,14 @@ TEST_F(ReklamGorselleriTest, YeniListeBasarisizlariYenidenDenerVeDigerleriniUnut
 
   gorseller.yalnizBunlar({adres("/resim.png"), adres("/hata.png")});
   EXPECT_TRUE(gorseller.gorsel(adres("/resim.png")).has_value());
-  EXPECT_TRUE(gorseller.findChildren<BulutIstegi*>().isEmpty());       // kept
+  // Finished requests go on the next pass of the loop.
+  EXPECT_TRUE(bekle([&] { return gorseller.findChildren<BulutIstegi*>().isEmpty(); }, kBekleMs));
   EXPECT_TRUE(gorseller.gorsel(adres("/hata.png")).value().isNull());  // tried again
   EXPECT_EQ(gorseller.findChildren<BulutIstegi*>().size(), 1);
 
   // A load still running for a dropped address is cancelled and reports nothing.
   gorseller.yalnizBunlar({});
-  EXPECT_TRUE(gorseller.findChildren<BulutIstegi*>().isEmpty());
+  EXPECT_TRUE(bekle([&] { return gorseller.findChildren<BulutIstegi*>().isEmpty(); }, kBekleMs));
   const auto bulucu = gorseller.bulucu();
   EXPECT_TRUE(bulucu(adres("/resim.png")).value().isNull());  // forgotten: loads again
 }
