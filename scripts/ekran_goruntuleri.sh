@@ -36,6 +36,24 @@ kasa_komut "ham {$DURUM,\"durum\":\"kilitli\",\"talep\":true,\"cagri\":true}"
 cek kilit-talep
 kasa_komut "ham {$DURUM,\"durum\":\"bitti\",\"gecen\":3600}"
 cek kilit-kapandi
+# A session: the panel, the mini counter, time up, paused, maintenance.
+kasa_komut "ac 60"
+cek oturum-panel 2
+kasa_komut "mesaj Çayınız hazır, masanıza getiriyoruz."
+cek oturum-panel-mesaj 2
+sleep 21
+cek oturum-mini 1
+kasa_komut "kalan 200"
+cek oturum-mini-uyari 2
+kasa_komut "duraklat"
+cek oturum-duraklatildi 2
+kasa_komut "devam"
+kasa_komut "kalan 1"
+cek oturum-suredoldu 3
+kasa_komut "kilitle"
+kasa_komut "bakim 10"
+cek bakim 2
+kasa_komut "bakimbitir"
 kasa_komut "koptur"
 kill "$KASA_PID"
 cek kilit-koptu 2
