@@ -54,6 +54,26 @@ kasa_komut "kilitle"
 kasa_komut "bakim 10"
 cek bakim 2
 kasa_komut "bakimbitir"
+
+# Details of a session, sent as records of their own.
+ACIK="$DURUM,\"durum\":\"acik\",\"sureli\":true,\"uyariDk\":5,\"uye\":\"Demo Üye\",\"bakiye\":5000"
+kasa_komut "ham {$ACIK,\"kalan\":2400,\"gecen\":1200,\"toplam\":2500}"
+cek oturum-panel-bakiye 2
+kasa_komut "ham {$ACIK,\"kalan\":290,\"gecen\":3300,\"toplam\":5500,\"molaTalep\":true}"
+cek oturum-panel-uyari 2
+sleep 20
+cek oturum-mini-uyari 1
+kasa_komut "ham {$ACIK,\"kalan\":1800,\"gecen\":1800,\"toplam\":3000,\"okunmamis\":2}"
+sleep 21
+cek oturum-mini-okunmamis 1
+kasa_komut "ham {$ACIK,\"kalan\":0,\"gecen\":3600,\"toplam\":6000,\"siparisTutari\":1500,\"ekSureRed\":true}"
+cek oturum-suredoldu-red 3
+kasa_komut "ham {$ACIK,\"kalan\":1500,\"gecen\":2100,\"toplam\":3500}"
+sleep 2
+kasa_komut "koptur"
+kill "$KASA_PID"
+cek oturum-mini-koptu 2
+exit 0
 kasa_komut "koptur"
 kill "$KASA_PID"
 cek kilit-koptu 2
