@@ -1,5 +1,7 @@
 #include "kilit.h"
 
+#include "ekran_yardim.h"
+
 #include "app/core/bicim.h"
 #include "app/core/saat.h"
 #include "bekleme_gostergesi.h"
@@ -51,37 +53,9 @@ const std::array<Secenek, 4> kSecenekler{{{"30 dakika", 30, "sure30"},
                                           {"2 saat", 120, "sure120"},
                                           {"Süresiz", std::nullopt, "sureSuresiz"}}};
 
-Etiket* etiket(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik, QColor renk,
-               Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter, int satir = 1,
-               const QString& metin = {}) {
-  Etiket::Bicim b;
-  b.boyut = boyut;
-  b.kalinlik = kalinlik;
-  b.renk = renk;
-  b.hiza = hiza;
-  b.enFazlaSatir = satir;
-  auto* e = new Etiket(b, metin, ebeveyn);
-  e->setObjectName(QString::fromLatin1(ad));
-  return e;
-}
-
-Etiket* kutu(QWidget* ebeveyn, const char* ad, QColor zemin, QColor cizgi, qreal kose) {
-  Etiket::Bicim b;
-  b.zemin = zemin;
-  b.cizgi = cizgi;
-  b.kose = kose;
-  auto* e = new Etiket(b, {}, ebeveyn);
-  e->setObjectName(QString::fromLatin1(ad));
-  return e;
-}
-
-// Copies the action before running it: the action may redraw this screen, which
-// replaces the inputs that hold it.
-template <typename F, typename... A>
-void calistir(const F& is, A&&... argumanlar) {
-  const F kopya = is;
-  if (kopya) kopya(std::forward<A>(argumanlar)...);
-}
+using ekran_yardim::calistir;
+using ekran_yardim::etiket;
+using ekran_yardim::kutu;
 
 }  // namespace
 
