@@ -161,6 +161,8 @@ YetkiliDialog* YetkiliDialog::ac(QWidget* ebeveyn, bool bagli, bool bilgisayarMi
   auto* d = new YetkiliDialog(bagli, bilgisayarMi, std::move(yeniSurum), std::move(dene),
                               std::move(sonuc), ebeveyn);
   d->setAttribute(Qt::WA_DeleteOnClose);
+  // Above the lock window, which itself stays on top of everything.
+  d->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   d->open();
   return d;
 }
