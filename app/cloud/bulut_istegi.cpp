@@ -16,6 +16,9 @@ BulutAyari BulutAyari::varsayilan() {
   BulutAyari a;
   a.taban = QUrl(QStringLiteral("https://") + QString::fromUtf8(yapi::kBulutHost));
   a.proje = QString::fromUtf8(yapi::kBulutProje);
+  if (sizeof(yapi::kEkSertifika) > 1) {
+    a.ekSertifikalar = QSslCertificate::fromData(QByteArray(yapi::kEkSertifika), QSsl::Pem);
+  }
   return a;
 }
 

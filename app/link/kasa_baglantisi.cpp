@@ -24,8 +24,7 @@ constexpr qint64 kDilimMs = 20;               // handling time per pass of the e
 }  // namespace
 
 QString KasaBaglantisi::araniyorMetni() {
-  return QStringLiteral(
-      "Kasa aranıyor. Kasa programının açık ve aynı ağda olduğundan emin olun.");
+  return QStringLiteral("Kasa aranıyor. Kasa programının açık ve aynı ağda olduğundan emin olun.");
 }
 QString KasaBaglantisi::yokMetni() {
   return QStringLiteral("Kasa bağlantısı yok. Yeniden bağlanılıyor…");
@@ -64,8 +63,7 @@ void KasaBaglantisi::kasaDinle() {
 quint16 KasaBaglantisi::kesifPortu() const { return dinleyici_ ? dinleyici_->localPort() : 0; }
 
 void KasaBaglantisi::datagramlariOku() {
-  for (int i = 0; i < kOlayBasinaDatagram && dinleyici_ && dinleyici_->hasPendingDatagrams();
-       ++i) {
+  for (int i = 0; i < kOlayBasinaDatagram && dinleyici_ && dinleyici_->hasPendingDatagrams(); ++i) {
     const QNetworkDatagram d = dinleyici_->receiveDatagram(64 * 1024);
     if (!d.isValid()) return;
     const auto duyuru = duyuruCoz(d.data());
@@ -93,15 +91,13 @@ void KasaBaglantisi::datagramlariOku() {
 }
 
 void KasaBaglantisi::yerelAdresleriOku() {
-  const QStringList adresler = ayarlar_.arayuzAdresleri
-                                   ? ayarlar_.arayuzAdresleri()
-                                   : [] {
-                                       QStringList l;
-                                       for (const auto& a : QNetworkInterface::allAddresses()) {
-                                         l << a.toString();
-                                       }
-                                       return l;
-                                     }();
+  const QStringList adresler = ayarlar_.arayuzAdresleri ? ayarlar_.arayuzAdresleri() : [] {
+    QStringList l;
+    for (const auto& a : QNetworkInterface::allAddresses()) {
+      l << a.toString();
+    }
+    return l;
+  }();
   for (const QString& a : adresler) {
     if (!yerelMi(a)) yerelAdresler.push_back(a);
   }
@@ -145,15 +141,15 @@ void KasaBaglantisi::baglan() {
   ws->setMaxAllowedIncomingMessageSize(kEnBuyukCerceve);
   deneme_ = ws;
   connect(ws, &QWebSocket::connected, this, [this, ws, hedef] { acildi(ws, hedef); });
-  connect(ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
-          [this, ws, hedef](QAbstractSocket::SocketError) { basarisiz(ws, hedef, ws->errorString()); });
+  connect(
+      ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+      [this, ws, hedef](QAbstractSocket::SocketError) { basarisiz(ws, hedef, ws->errorString()); });
   connect(ws, &QWebSocket::disconnected, this, [this, ws, hedef] {
-    basarisiz(ws, hedef, ws->errorString().isEmpty() ? QStringLiteral("bağlantı kapandı")
-                                                     : ws->errorString());
+    basarisiz(ws, hedef,
+              ws->errorString().isEmpty() ? QStringLiteral("bağlantı kapandı") : ws->errorString());
   });
-  denemeSiniri_.birKez(kDenemeSiniriMs, [this, ws, hedef] {
-    basarisiz(ws, hedef, QStringLiteral("zaman aşımı"));
-  });
+  denemeSiniri_.birKez(kDenemeSiniriMs,
+                       [this, ws, hedef] { basarisiz(ws, hedef, QStringLiteral("zaman aşımı")); });
   ws->open(QUrl(QStringLiteral("ws://") + kasaHostPort(hedef) + QStringLiteral("/kesu")));
 }
 
@@ -164,8 +160,9 @@ void KasaBaglantisi::acildi(QWebSocket* ws, const QString& hedef) {
   ws->disconnect(this);
   baglaniyor = false;
 
-  if (kanal_ || hedefAdres() != hedef) {
-    // The target changed while this attempt ran: drop it and go for the new one.
+  if (kanal_ || hedefAdres() != hedef || !ayar_.tamam()) {
+    // The target changed while this attempt ran: drop it and go for the new one. The
+    // pairing may also have been dropped meanwhile; then nothing is sent at all.
     ws->abort();
     ws->deleteLater();
     baglan();
@@ -182,11 +179,12 @@ void KasaBaglantisi::acildi(QWebSocket* ws, const QString& hedef) {
   connect(ws, &QWebSocket::textMessageReceived, this, [this, ws](const QString& metin) {
     if (ws == kanal_) kuyrugaAl(metin);
   });
-  connect(ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this, ws](QAbstractSocket::SocketError) {
-    ayar_.gunluk(QStringLiteral("bağlantı hatası: ") + ws->errorString());
-    ws->disconnect(this);  // the first error ends the subscription
-    koptu(ws);
-  });
+  connect(ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+          [this, ws](QAbstractSocket::SocketError) {
+            ayar_.gunluk(QStringLiteral("bağlantı hatası: ") + ws->errorString());
+            ws->disconnect(this);  // the first error ends the subscription
+            koptu(ws);
+          });
   connect(ws, &QWebSocket::disconnected, this, [this, ws] { koptu(ws); });
 
   merhaba();

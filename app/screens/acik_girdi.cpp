@@ -1,12 +1,12 @@
 #include "acik_girdi.h"
 
+#include "gizli_alan.h"
 #include "tema.h"
 #include "tuval.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QProxyStyle>
 
 namespace vek {
 
@@ -16,23 +16,13 @@ constexpr int kYanBosluk = 14;
 constexpr int kBuyutecKenari = 16;
 constexpr int kBuyutecArasi = 8;
 
-// Masks with "•" whatever the platform style would use.
-class GizliStil : public QProxyStyle {
- public:
-  int styleHint(StyleHint ipucu, const QStyleOption* secenek, const QWidget* w,
-                QStyleHintReturn* donen) const override {
-    if (ipucu == SH_LineEdit_PasswordCharacter) return 0x2022;
-    return QProxyStyle::styleHint(ipucu, secenek, w, donen);
-  }
-};
-
 }  // namespace
 
 AcikGirdi::AcikGirdi(const QString& ipucu, qreal yaziBoyu, bool buyutec, QWidget* ebeveyn)
-    : AcikGirdi(ipucu,
-                Bicim{yaziBoyu, 400, 0, false, buyutec, tema::kAcikGirdiCizgisi,
-                      tema::kIkincilMetin},
-                ebeveyn) {
+    : AcikGirdi(
+          ipucu,
+          Bicim{yaziBoyu, 400, 0, false, buyutec, tema::kAcikGirdiCizgisi, tema::kIkincilMetin},
+          ebeveyn) {
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   setCursor(Qt::IBeamCursor);
 }
@@ -42,12 +32,7 @@ AcikGirdi::AcikGirdi(const QString& ipucu, Bicim bicim, QWidget* ebeveyn)
   alan_->setFrame(false);
   alan_->setPlaceholderText(ipucu);
   alan_->setFont(tuval::yazi(font(), bicim.yaziBoyu, bicim.kalinlik, 1, bicim.harfAraligi));
-  if (bicim.gizli) {
-    auto* stil = new GizliStil;
-    stil->setParent(this);
-    alan_->setStyle(stil);
-    alan_->setEchoMode(QLineEdit::Password);
-  }
+  if (bicim.gizli) gizliYap(alan_);
   QPalette p = alan_->palette();
   p.setColor(QPalette::Base, Qt::transparent);
   p.setColor(QPalette::Text, tema::kYuzeyMetni);

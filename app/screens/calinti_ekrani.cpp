@@ -1,7 +1,7 @@
 #include "calinti_ekrani.h"
 
 #include "akan_etiket.h"
-#include "cizgi_simge.h"
+#include "simge.h"
 #include "tema.h"
 
 #include "vek_config.h"
@@ -36,8 +36,9 @@ CalintiEkrani::CalintiEkrani(CalintiGirdileri girdiler, QWidget* ebeveyn)
   auto* y = new QVBoxLayout(sutun_);
   y->setContentsMargins(0, 0, 0, 0);
   y->setSpacing(14);
-  simge_ = new CizgiSimge(CizgiSimge::Tur::Kilit, Qt::white, sutun_);
+  simge_ = new Simge(Simge::Tur::Kilit, Qt::white, sutun_);
   simge_->setFixedSize(kSimge, kSimge);
+  simge_->setAttribute(Qt::WA_TransparentForMouseEvents);
   y->addWidget(simge_, 0, Qt::AlignHCenter);
   y->addSpacing(6);
 

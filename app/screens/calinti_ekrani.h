@@ -7,7 +7,7 @@
 namespace vek {
 
 class AkanEtiket;
-class CizgiSimge;
+class Simge;
 
 // The screen of a machine reported lost or stolen: a notice with no controls and no
 // way out; only a later ownership answer takes it away.
@@ -29,7 +29,7 @@ class CalintiEkrani : public QWidget {
 
   CalintiGirdileri girdiler_;
   QWidget* sutun_ = nullptr;
-  CizgiSimge* simge_ = nullptr;
+  Simge* simge_ = nullptr;
   AkanEtiket* sahip_ = nullptr;
 };
 

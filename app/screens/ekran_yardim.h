@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/core/json_yardim.h"
 #include "etiket.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 // Small helpers the screens share when they build their widgets.
 namespace vek::ekran_yardim {
@@ -25,6 +28,24 @@ template <typename F>
 std::function<void()> eylem(const F* is, bool kosul = true) {
   if (!kosul || !*is) return {};
   return [is] { calistir(*is); };
+}
+
+// The "kategori" of a list entry in its text form; `bos` when absent or null.
+inline QString kategori(const Json& oge, const QString& bos) {
+  if (!oge.is_object()) return bos;
+  const auto it = oge.find("kategori");
+  if (it == oge.end() || it->is_null()) return bos;
+  return metinBicimi(*it);
+}
+
+// The categories of a list in first-seen order.
+inline QStringList kategoriler(const std::vector<Json>& ogeler, const QString& bos) {
+  QStringList sonuc;
+  for (const Json& o : ogeler) {
+    const QString k = kategori(o, bos);
+    if (!sonuc.contains(k)) sonuc.push_back(k);
+  }
+  return sonuc;
 }
 
 inline Etiket* etiket(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik, QColor renk,

@@ -1,12 +1,12 @@
 #include "girdi.h"
 
+#include "gizli_alan.h"
 #include "tema.h"
 #include "tuval.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QProxyStyle>
 
 namespace vek {
 
@@ -14,28 +14,13 @@ namespace {
 
 constexpr qreal kYanBosluk = 14;
 
-// Masks passwords with "•" whatever the platform style would use.
-class GizliStil : public QProxyStyle {
- public:
-  int styleHint(StyleHint ipucu, const QStyleOption* secenek, const QWidget* w,
-                QStyleHintReturn* donen) const override {
-    if (ipucu == SH_LineEdit_PasswordCharacter) return 0x2022;
-    return QProxyStyle::styleHint(ipucu, secenek, w, donen);
-  }
-};
-
 }  // namespace
 
 Girdi::Girdi(const QString& ipucu, bool gizli, QWidget* ebeveyn)
     : QWidget(ebeveyn), alan_(new QLineEdit(this)) {
   alan_->setFrame(false);
   alan_->setPlaceholderText(ipucu);
-  if (gizli) {
-    auto* stil = new GizliStil;
-    stil->setParent(this);
-    alan_->setStyle(stil);
-    alan_->setEchoMode(QLineEdit::Password);
-  }
+  if (gizli) gizliYap(alan_);
   QPalette p = alan_->palette();
   p.setColor(QPalette::Base, Qt::transparent);
   p.setColor(QPalette::Text, tema::kKoyuUstuMetin);

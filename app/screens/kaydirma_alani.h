@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QScrollBar;
+
 namespace vek {
 
 // A vertically scrolling area of a light screen: no frame, no fill of its own (the
@@ -22,6 +24,9 @@ class KaydirmaAlani : public QScrollArea {
   QWidget* icerik() const { return icerik_; }
   void yerlesimAyarla(Yerlesim yerlesim);
   void yenile();  // lays out again (after the content changed)
+
+  // The light screens' scroll bar: thin, grey, without arrows.
+  static void inceCubuk(QScrollBar* cubuk);
 
   bool kaydirmaCubuguVar() const { return verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn; }
 

@@ -5,6 +5,7 @@
 #include "akan_etiket.h"
 #include "cizgi_dugme.h"
 #include "firma_kutusu.h"
+#include "kaydirma_alani.h"
 #include "marka.h"
 #include "simgeli_dugme.h"
 #include "tema.h"
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace vek {
@@ -205,6 +207,7 @@ void Kurulum::kur() {
   kaydirma_->setFrameShape(QFrame::NoFrame);
   kaydirma_->setWidgetResizable(true);
   kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  KaydirmaAlani::inceCubuk(kaydirma_->verticalScrollBar());
   kaydirma_->viewport()->setAutoFillBackground(false);
   kaydirma_->setAutoFillBackground(false);
   kart->layout()->setContentsMargins(0, 8, 0, 8);  // keeps the scroll bar off the corners
@@ -241,7 +244,7 @@ void Kurulum::kur() {
   auto* ab = blok(adresBlok_, 6);
   ab->addWidget(yazi(adresBlok_, "kasaAdresiBaslik", 13, 600, tema::kIkincilMetin,
                      QStringLiteral("Kasa adresi (boş bırakılırsa ağda bulunan kasa)")));
-  adres_ = new AcikGirdi(QStringLiteral("örn. 192.168.1.20"), {}, adresBlok_);
+  adres_ = new AcikGirdi(QStringLiteral("örn. 192.168.1.20"), AcikGirdi::Bicim{}, adresBlok_);
   adres_->setFixedHeight(48);
   adres_->alan()->setObjectName(QStringLiteral("kasaAdresi"));
   adres_->alan()->setText(girdiler_.kasaAdres);
@@ -325,7 +328,7 @@ void Kurulum::kur() {
 
   sutun_->addStretch(1);  // what follows sits at the bottom of the card
 
-  baglan_ = new SimgeliDugme(QStringLiteral("Bağlan"), CizgiSimge::Tur::Baglanti, {}, 52, 16, s);
+  baglan_ = new SimgeliDugme(QStringLiteral("Bağlan"), Simge::Tur::Baglanti, {}, 52, 16, s);
   baglan_->setObjectName(QStringLiteral("baglan"));
   baglan_->setFixedHeight(52);
   sutun_->addWidget(baglan_);

@@ -4,6 +4,7 @@
 #include "baslik_cubugu.h"
 #include "cip_sirasi.h"
 #include "dugme.h"
+#include "ekran_yardim.h"
 #include "etiket.h"
 #include "kaydirma_alani.h"
 #include "simge_dugmesi.h"
@@ -127,19 +128,11 @@ class OyunKarti : public QWidget {
 QString Oyunlar::kimlikIcin(const Json& oyun) { return metinBicimi(oyun, "id"); }
 
 QString Oyunlar::kategoriIcin(const Json& oyun) {
-  if (!oyun.is_object()) return QStringLiteral("Oyun");
-  const auto it = oyun.find("kategori");
-  if (it == oyun.end() || it->is_null()) return QStringLiteral("Oyun");
-  return metinBicimi(*it);
+  return ekran_yardim::kategori(oyun, QStringLiteral("Oyun"));
 }
 
 QStringList Oyunlar::kategorilerIcin(const std::vector<Json>& oyunlar) {
-  QStringList sonuc;
-  for (const Json& o : oyunlar) {
-    const QString k = kategoriIcin(o);
-    if (!sonuc.contains(k)) sonuc.push_back(k);
-  }
-  return sonuc;
+  return ekran_yardim::kategoriler(oyunlar, QStringLiteral("Oyun"));
 }
 
 QString Oyunlar::kaynakAdi(const Json& oyun) {

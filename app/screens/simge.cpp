@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QtMath>
 
 namespace vek {
@@ -60,9 +61,64 @@ QPainterPath megafon() {
   return y;
 }
 
+QPainterPath cizgiden(const QPainterPath& yol, qreal kalinlik) {
+  QPainterPathStroker s;
+  s.setWidth(kalinlik);
+  s.setCapStyle(Qt::RoundCap);
+  s.setJoinStyle(Qt::RoundJoin);
+  return s.createStroke(yol);
+}
+
+// Two chain links, tilted.
+QPainterPath baglanti() {
+  QPainterPath y;
+  y.addRoundedRect(QRectF(1.5, 8.5, 11, 7), 3.5, 3.5);
+  y.addRoundedRect(QRectF(11.5, 8.5, 11, 7), 3.5, 3.5);
+  QPainterPath orta;
+  orta.moveTo(8, 12);
+  orta.lineTo(16, 12);
+  QTransform t;
+  t.translate(12, 12);
+  t.rotate(-45);
+  t.translate(-12, -12);
+  QPainterPath sonuc = cizgiden(y, 2.2).united(cizgiden(orta, 2.2));
+  return t.map(sonuc).simplified();
+}
+
+QPainterPath kapat() {
+  QPainterPath y;
+  y.moveTo(6, 6);
+  y.lineTo(18, 18);
+  y.moveTo(18, 6);
+  y.lineTo(6, 18);
+  return cizgiden(y, 2.2).simplified();
+}
+
+// A padlock: the shackle stroked, the body filled with a keyhole cut out.
+QPainterPath kilit() {
+  QPainterPath kulp;
+  kulp.moveTo(7.5, 11);
+  kulp.lineTo(7.5, 7.5);
+  kulp.arcTo(QRectF(7.5, 3, 9, 9), 180, -180);
+  kulp.lineTo(16.5, 11);
+  QPainterPath govde;
+  govde.addRoundedRect(QRectF(4.5, 10.5, 15, 11), 2.2, 2.2);
+  QPainterPath delik;
+  delik.addEllipse(QPointF(12, 15.2), 1.7, 1.7);
+  delik.addRoundedRect(QRectF(11.25, 15.5, 1.5, 3.4), 0.7, 0.7);
+  return cizgiden(kulp, 2.2).united(govde).subtracted(delik).simplified();
+}
+
 const QPainterPath& yol(Simge::Tur tur) {
   static const QPainterPath d = disli(), b = bayrak(), m = megafon();
+  static const QPainterPath bg = baglanti(), k = kapat(), l = kilit();
   switch (tur) {
+    case Simge::Tur::Baglanti:
+      return bg;
+    case Simge::Tur::Kapat:
+      return k;
+    case Simge::Tur::Kilit:
+      return l;
     case Simge::Tur::Disli:
       return d;
     case Simge::Tur::Bayrak:

@@ -11,7 +11,7 @@ namespace vek {
 class Simge : public QWidget {
   Q_OBJECT
  public:
-  enum class Tur { Disli, Bayrak, Megafon };
+  enum class Tur { Disli, Bayrak, Megafon, Baglanti, Kapat, Kilit };
 
   Simge(Tur tur, QColor renk, QWidget* ebeveyn = nullptr);
   void renkAyarla(const QColor& renk);

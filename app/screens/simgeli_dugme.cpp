@@ -9,7 +9,7 @@
 
 namespace vek {
 
-SimgeliDugme::SimgeliDugme(QString yazi, CizgiSimge::Tur simge, std::function<void()> onBas,
+SimgeliDugme::SimgeliDugme(QString yazi, Simge::Tur simge, std::function<void()> onBas,
                            qreal yukseklik, qreal yaziBoyu, QWidget* ebeveyn)
     : Dugme(std::move(yazi), std::move(onBas), yukseklik, yaziBoyu, ebeveyn),
       simge_(simge),
@@ -29,7 +29,7 @@ void SimgeliDugme::paintEvent(QPaintEvent*) {
   const qreal yaziEn =
       std::min(QFontMetricsF(f).horizontalAdvance(text()) + 2, alan.width() - 24 - simge - kAra);
   const qreal sol = alan.center().x() - (simge + kAra + yaziEn) / 2;
-  CizgiSimge::ciz(p, simge_, QRectF(sol, alan.center().y() - simge / 2, simge, simge), yaziRengi);
+  Simge::ciz(p, simge_, QRectF(sol, alan.center().y() - simge / 2, simge, simge), yaziRengi);
   dugme_ciz::yazi(p, f, QRectF(sol + simge + kAra, alan.top(), yaziEn, alan.height()), text(),
                   yaziRengi);
   dugme_ciz::odak(p, *this, alan, tema::kKoseYaricapi, 1);

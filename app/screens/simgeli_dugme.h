@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cizgi_simge.h"
+#include "simge.h"
 #include "dugme.h"
 
 namespace vek {
@@ -10,14 +10,14 @@ namespace vek {
 class SimgeliDugme : public Dugme {
   Q_OBJECT
  public:
-  SimgeliDugme(QString yazi, CizgiSimge::Tur simge, std::function<void()> onBas,
+  SimgeliDugme(QString yazi, Simge::Tur simge, std::function<void()> onBas,
                qreal yukseklik = 48, qreal yaziBoyu = 15, QWidget* ebeveyn = nullptr);
 
  protected:
   void paintEvent(QPaintEvent* olay) override;
 
  private:
-  CizgiSimge::Tur simge_;
+  Simge::Tur simge_;
   qreal yaziBoyu_;
 };
 

@@ -4,6 +4,7 @@
 #include "baslik_cubugu.h"
 #include "cip_sirasi.h"
 #include "dugme.h"
+#include "ekran_yardim.h"
 #include "etiket.h"
 #include "kaydirma_alani.h"
 #include "metin_blogu.h"
@@ -197,19 +198,11 @@ std::vector<SepetSatiri> Sepet::satirlar(const std::vector<Json>& urunler) const
 QString Siparis::kimlikIcin(const Json& urun) { return metinBicimi(urun, "id"); }
 
 QString Siparis::kategoriIcin(const Json& urun) {
-  if (!urun.is_object()) return QStringLiteral("Diğer");
-  const auto it = urun.find("kategori");
-  if (it == urun.end() || it->is_null()) return QStringLiteral("Diğer");
-  return metinBicimi(*it);
+  return ekran_yardim::kategori(urun, QStringLiteral("Diğer"));
 }
 
 QStringList Siparis::kategorilerIcin(const std::vector<Json>& urunler) {
-  QStringList sonuc;
-  for (const Json& u : urunler) {
-    const QString k = kategoriIcin(u);
-    if (!sonuc.contains(k)) sonuc.push_back(k);
-  }
-  return sonuc;
+  return ekran_yardim::kategoriler(urunler, QStringLiteral("Diğer"));
 }
 
 std::int64_t Siparis::toplamIcin(const std::vector<SepetSatiri>& satirlar) {

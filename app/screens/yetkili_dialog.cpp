@@ -3,7 +3,7 @@
 #include "acik_girdi.h"
 #include "akan_etiket.h"
 #include "cizgi_dugme.h"
-#include "cizgi_simge.h"
+#include "simge.h"
 #include "dugme.h"
 #include "dugme_ciz.h"
 #include "tema.h"
@@ -45,7 +45,7 @@ class KapatSimgesi : public QAbstractButton {
       p.setBrush(QColor(0, 0, 0, isDown() ? 30 : 16));
       p.drawEllipse(alan);
     }
-    CizgiSimge::ciz(p, CizgiSimge::Tur::Kapat, QRectF(7, 7, 20, 20), tema::kYuzeyMetni);
+    Simge::ciz(p, Simge::Tur::Kapat, QRectF(7, 7, 20, 20), tema::kYuzeyMetni);
     dugme_ciz::odak(p, *this, alan, alan.height() / 2, 1);
   }
   void focusInEvent(QFocusEvent* olay) override {

@@ -1,7 +1,6 @@
 #include "yerel_https.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
@@ -10,7 +9,7 @@
 namespace vek::test {
 
 QString tlsDosyasi(const QString& ad) {
-  return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/tls/") + ad;
+  return QStringLiteral(VEK_TEST_TLS "/") + ad;
 }
 
 namespace {

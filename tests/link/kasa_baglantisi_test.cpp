@@ -47,7 +47,9 @@ TEST_F(BaglantiTest, MerhabaIcerigiVeSirasi) {
        },
        "0123456789abcdef0123456789abcdef",
        {"tip", "kira", "anahtar", "mk", "cihaz", "program", "surum", "protokol"}},
-      {"kurcalama", [](Ayar& a) { a.kurcalama = true; }, "",
+      {"kurcalama",
+       [](Ayar& a) { a.kurcalama = true; },
+       "",
        {"tip", "kod", "cihaz", "program", "surum", "protokol", "kurcalama"}},
   };
   for (const auto& d : durumlar) {
@@ -101,7 +103,8 @@ TEST_F(BaglantiTest, AdresYokkenArarVeDuyurulanKasayaBaglanir) {
   test::SahteKasa kasa;
   duyur("127.0.0.2", R"({"tarvento":1,"salon":"Mavi"})");
   ASSERT_TRUE(bekle([&] { return !s_->baglanti().bulunanKasalar.empty(); }));
-  EXPECT_EQ(s_->baglanti().bulunanKasalar.front(), std::make_pair(QString("127.0.0.2"), QString("Mavi")));
+  EXPECT_EQ(s_->baglanti().bulunanKasalar.front(),
+            std::make_pair(QString("127.0.0.2"), QString("Mavi")));
   EXPECT_EQ(ayar_.kasaAdres, "127.0.0.2");
   // A second datagram renames in place and starts nothing new while an attempt runs.
   duyur("127.0.0.2", R"({"tarvento":1,"salon":"Yeşil"})");
@@ -135,7 +138,8 @@ TEST_F(BaglantiTest, BasarisizliktaYedekSirasi) {
     ilerle(1);
   }
   EXPECT_EQ(hedefler, (QStringList{kayitli, kayitli, kayitli, "127.0.0.2", kayitli, "127.0.0.2"}));
-  EXPECT_TRUE(gunluk().contains("kasa " + kayitli + " adresinde yok, ağda bulunan 127.0.0.2 deneniyor"));
+  EXPECT_TRUE(
+      gunluk().contains("kasa " + kayitli + " adresinde yok, ağda bulunan 127.0.0.2 deneniyor"));
 }
 
 TEST_F(BaglantiTest, ReddedilenKodOnDakikaDenenmez) {
@@ -195,6 +199,17 @@ TEST_F(BaglantiTest, HedefiDegisenBaglantiKapatilir) {
   EXPECT_TRUE(kasa_.tipi("merhaba").empty());
 }
 
+TEST_F(BaglantiTest, EslesmesiBirakilanDenemeMerhabaGondermez) {
+  kodlaEslestir(kasa_.adres());
+  baslat();
+  ayar_.kod.clear();  // e.g. the ownership service released the pairing meanwhile
+  ASSERT_TRUE(bekle([&] { return kasa_.baglantiSayisi >= 1 && !s_->baglanti().baglaniyor; }));
+  test::bekle([] { return false; }, 200);
+  EXPECT_TRUE(kasa_.tipi("merhaba").empty());
+  EXPECT_FALSE(s_->baglanti().bagli());
+  EXPECT_TRUE(gunluk().filter(QStringLiteral("bağlandı ")).isEmpty());
+}
+
 TEST_F(BaglantiTest, KopunceKayitVeSayimSurer) {
   bagla();
   durumGonder({{"durum", "acik"}, {"sureli", true}, {"kalan", 600}});
@@ -214,7 +229,8 @@ TEST_F(BaglantiTest, KapanisCercevesizKopmaNullYazar) {
   bagla();
   kasa_.kopar();
   ASSERT_TRUE(bekle([&] { return !s_->baglanti().bagli(); }));
-  EXPECT_TRUE(gunluk().contains("koptu kod=null neden=null durum=null")) << gunluk().join('\n').toStdString();
+  EXPECT_TRUE(gunluk().contains("koptu kod=null neden=null durum=null"))
+      << gunluk().join('\n').toStdString();
 }
 
 TEST_F(BaglantiTest, CokBuyukCerceveBaglantiyiKapatirVeYenidenBaglanir) {

@@ -1,15 +1,14 @@
 // kasa-sim: a demo cashier for the seat client. See --help.
 
 #include "kasa_sunucu.h"
+#include "tools/ortak/konsol.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <limits>
@@ -40,31 +39,6 @@ void sinyalleriYakala(QCoreApplication& uygulama, kasa::KasaSunucu& sunucu) {
     [[maybe_unused]] const auto n = ::read(sinyalCifti[0], &bayt, 1);
     sunucu.kapat();
     uygulama.quit();
-  });
-}
-
-// Console commands, one per line. The end of input only stops reading: tests and
-// services start the program without a console.
-void konsoluOku(QCoreApplication& uygulama, kasa::KasaSunucu& sunucu) {
-  if (::fcntl(STDIN_FILENO, F_GETFD) == -1) return;
-  auto* bildirici = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &uygulama);
-  auto* tampon = new QByteArray;
-  QObject::connect(bildirici, &QObject::destroyed, [tampon] { delete tampon; });
-  QObject::connect(bildirici, &QSocketNotifier::activated, &uygulama, [bildirici, tampon, &sunucu] {
-    char parca[4096];
-    const ssize_t n = ::read(STDIN_FILENO, parca, sizeof parca);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
-    if (n <= 0) {
-      bildirici->setEnabled(false);
-      return;
-    }
-    tampon->append(parca, n);
-    for (qsizetype son = tampon->indexOf('\n'); son >= 0; son = tampon->indexOf('\n')) {
-      const QByteArray satir = tampon->left(son);
-      tampon->remove(0, son + 1);
-      sunucu.komut(QString::fromUtf8(satir));
-    }
-    if (tampon->size() > 64 * 1024) tampon->clear();  // no line is that long
   });
 }
 
@@ -199,6 +173,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   sinyalleriYakala(uygulama, sunucu);
-  konsoluOku(uygulama, sunucu);
+  arac::konsoluOku(&uygulama, [&sunucu](const QString& satir) { sunucu.komut(satir); });
   return uygulama.exec();
 }
