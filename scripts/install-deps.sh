@@ -12,6 +12,8 @@ PACKAGES=(
   xvfb xdotool x11-utils imagemagick zbar-tools openbox iproute2 util-linux
   fonts-dejavu-core openssl ca-certificates
   clang libclang-rt-14-dev
+  # making and checking the Debian package
+  dpkg-dev file desktop-file-utils python3
 )
 
 missing=()
