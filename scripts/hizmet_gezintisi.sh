@@ -74,8 +74,8 @@ bekle "reklam belgesi okundu" 20 hizmette "GET /v1/projects/tarvento-vek/.*/ayar
 bekle "görsel indirildi" 20 hizmette "GET /gorsel/yaris.png"
 bekle "kasaya bağlandı" 20 kasada '"tip":"durum"'
 # The rotation moves every 8 s: catch the text and the picture.
-sleep 2; import -window root $EKRAN/reklam-kilit.png
-sleep 8; import -window root $EKRAN/reklam-kilit-gorsel.png
+sleep 2; import -window root $EKRAN/reklam-kilit-1.png
+sleep 8; import -window root $EKRAN/reklam-kilit-2.png
 kasa_komut "ac 60"
 bekle "oturum açıldı" 10 kasada "session opened"
 sleep 2; import -window root $EKRAN/reklam-panel.png
