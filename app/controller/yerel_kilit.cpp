@@ -10,13 +10,22 @@ bool YerelKilit::hazirla(QString* hata) {
 }
 
 void YerelKilit::tuslariEngelle(bool engelle) {
-  if (sonIstek_ == static_cast<int>(engelle)) return;
+  if (sonIstek_ == static_cast<int>(engelle)) {
+    if (etkin_ && engelle) tut();
+    return;
+  }
   sonIstek_ = engelle;
   if (!hazirlandi_) {
     hazirlandi_ = true;
     QString hata;
     etkin_ = hazirla(&hata);
     if (!etkin_) ayikla(QStringLiteral("[kesu] kilit_tuslar bulunamadı: ") + hata);
+  }
+  if (!etkin_) return;
+  if (engelle) {
+    tut();
+  } else {
+    birak();
   }
 }
 

@@ -49,6 +49,7 @@ AnaEkran::AnaEkran(VekBaglami baglam, QWidget* ebeveyn) : QWidget(ebeveyn), bagl
   h.makineKimligiServisi = baglam_.makineKimligi;
   h.reklamGorseli = baglam_.reklamGorseli;
   h.sahiplik = baglam_.sahiplik;
+  h.yerelKilit = baglam_.yerelKilit;
   durum_ = std::make_unique<AnaEkranState>(std::move(h));
   // Many changes in one pass of the event loop rebuild the screen once.
   connect(durum_.get(), &AnaEkranState::degisti, this, [this] {

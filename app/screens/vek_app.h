@@ -17,6 +17,7 @@ class PencereKontrol;
 class EkranBilgisi;
 class KesuSahiplik;
 class MakineKimligi;
+class YerelKilit;
 
 // Everything the application root hands down to its one screen.
 struct VekBaglami {
@@ -31,6 +32,7 @@ struct VekBaglami {
   KesuSahiplik* sahiplik = nullptr;
   std::function<std::optional<QString>()> yeniSurum;  // a newer released version
   std::function<std::optional<QImage>(const QString&)> reklamGorseli;
+  YerelKilit* yerelKilit = nullptr;  // null: the key lock that does nothing
 };
 
 // The application root: applies the theme and builds the main screen.

@@ -184,5 +184,48 @@ TEST(YerelKilit, TekrarlananIstekHemenDonerHazirlikBirKez) {
   EXPECT_EQ(ayiklama.say("[kesu] kilit_tuslar bulunamadı: "), 1);
 }
 
+// What reaches a platform's native lock for a run of requests.
+struct KancaliKilit : YerelKilit {
+  bool hazir = true;
+  int hazirlik = 0;
+  QStringList c;
+  bool hazirla(QString* hata) override {
+    ++hazirlik;
+    if (!hazir) *hata = "yok";
+    return hazir;
+  }
+  void tut() override { c << "tut"; }
+  void birak() override { c << "birak"; }
+};
+
+TEST(YerelKilit, YerelKilideGidenler) {
+  struct Durum {
+    const char* ad;
+    bool hazir;
+    std::vector<bool> istekler;
+    QStringList beklenen;
+  };
+  const Durum durumlar[] = {
+      {"hazırlanamayan kilit hiçbir şey yapmaz", false, {true, true, false, true}, {}},
+      // A repeated block request takes the lock again (the window system may have
+      // ended it); a repeated release does nothing.
+      {"tekrarlanan engel yeniden tutar",
+       true,
+       {true, true, false, false, true},
+       {"tut", "tut", "birak", "tut"}},
+      {"ilk istek bırakmak", true, {false, true, true}, {"birak", "tut", "tut"}},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    test::AyiklamaYakalayici ayiklama;
+    KancaliKilit k;
+    k.hazir = d.hazir;
+    for (bool istek : d.istekler) k.tuslariEngelle(istek);
+    EXPECT_EQ(k.c, d.beklenen);
+    EXPECT_EQ(k.hazirlik, 1);
+    EXPECT_EQ(ayiklama.say("[kesu] kilit_tuslar bulunamadı: yok"), d.hazir ? 0 : 1);
+  }
+}
+
 }  // namespace
 }  // namespace vek

@@ -1,0 +1,234 @@
+#!/usr/bin/env bash
+# The lock under a real window manager (openbox) on Xvfb, driven by the demo cashier.
+# The window manager's keys are bound here, so it is known what they would do: Alt+Tab
+# switches windows, Ctrl+Alt+Right switches desktops, Super+E runs a command that
+# appends to a file. While locked none of them acts and no key reaches the "game"
+# (xev), yet the lock's own member fields and the staff dialog take typing; the
+# window is on every desktop, also after a desktop is added and after the window
+# manager restarts. In the mini counter the keys belong to the game and the window
+# manager again; when the lock comes back, so does the block.
+set -u
+ISTEMCI=$1
+KASA_SIM=$2
+cd "$(dirname "$0")"
+source ./xvfb.sh
+source ./kasa_sim.sh
+xvfb_baslat 1920x1080x24
+
+HATA=0
+hata() { echo "HATA: $*"; HATA=1; }
+
+# Waits (at most $1 seconds) until the command in the other arguments succeeds.
+kosul_bekle() {
+  local son=$((SECONDS + $1))
+  shift
+  while [ $SECONDS -le $son ]; do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+demo_ev
+WM=$HOME/wm
+mkdir -p "$WM"
+IZ=$WM/calistirildi  # one line per run of the Execute binding
+cat > "$WM/rc.xml" <<EOF
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew></focus>
+  <desktops><number>2</number></desktops>
+  <keyboard>
+    <keybind key="A-Tab"><action name="NextWindow"><dialog>no</dialog></action></keybind>
+    <keybind key="C-A-Right">
+      <action name="GoToDesktop"><to>right</to><wrap>no</wrap></action>
+    </keybind>
+    <keybind key="W-e">
+      <action name="Execute"><command>sh -c 'echo x &gt;&gt; $IZ'</command></action>
+    </keybind>
+  </keyboard>
+</openbox_config>
+EOF
+
+WM_PID=""
+wm_hazir() {
+  local kontrol
+  kontrol=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/{print $NF}')
+  [ -n "$kontrol" ] && xprop -id "$kontrol" _NET_WM_NAME >/dev/null 2>&1
+}
+wm_baslat() {
+  openbox --sm-disable --config-file "$WM/rc.xml" >>"$WM/gunluk" 2>&1 &
+  WM_PID=$!
+  BASLATILANLAR+=("$WM_PID")
+  kosul_bekle 10 wm_hazir || return 1
+  # The first synthetic key switches the server's keyboard device, and the window
+  # manager re-reads its bindings then; a key sent meanwhile would slip past it.
+  xdotool key shift
+  sleep 0.5
+}
+wm_durdur() {
+  kill "$WM_PID"
+  wait "$WM_PID" 2>/dev/null
+  kosul_bekle 5 bash -c '! kill -0 '"$WM_PID"' 2>/dev/null'
+}
+
+calistirma_sayisi() { [ -f "$IZ" ] && wc -l < "$IZ" || echo 0; }
+masaustu() { xdotool get_desktop; }
+etkin() { xdotool getactivewindow 2>/dev/null; }
+etkin_mi() { [ "$(etkin)" = "$1" ]; }
+gorunur_mu() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+her_masaustunde_mi() {
+  xprop -id "$1" _NET_WM_DESKTOP 2>/dev/null | grep -q '= 4294967295$'
+}
+# The window is shown on each desktop in turn (what a desktop switch really leaves).
+her_masaustunde_gorunur() {
+  local id=$1 n d
+  n=$(xdotool get_num_desktops)
+  for d in $(seq 0 $((n - 1))); do
+    xdotool set_desktop "$d"
+    kosul_bekle 3 bash -c "[ \"\$(xdotool get_desktop)\" = $d ]" || return 1
+    kosul_bekle 3 gorunur_mu "$id" || { echo "masaüstü $d: görünmüyor"; return 1; }
+  done
+  xdotool set_desktop 0
+}
+oyun_tuslari() { grep -c '^KeyPress' "$OYUN_IZ"; }
+kilit_satirlari() { grep -c '^\[kesu\] tuşlar kilit penceresinde' "$ISTEMCI_IZ"; }
+
+wm_baslat || { hata "openbox açılmadı: $(cat "$WM/gunluk")"; exit 1; }
+
+# The "game": a small window that logs every key it gets.
+OYUN_IZ=$HOME/oyun.log
+stdbuf -oL xev -name oyun -geometry 300x200+100+400 -event keyboard >"$OYUN_IZ" 2>&1 &
+BASLATILANLAR+=("$!")
+oyun=$(pencere_bekle oyun 10) || { hata "oyun penceresi görünmedi"; exit 1; }
+
+kasa_baslat "$KASA_SIM" --duyuru-araligi 200 --onay-gecikme -1
+kasa_bekle "ws://127.0.0.1:47800/kesu" || hata "kasa açılmadı"
+ISTEMCI_IZ=$HOME/istemci.log
+"$ISTEMCI" 2>"$ISTEMCI_IZ" &
+BASLATILANLAR+=("$!")
+id=$(pencere_bekle "tarvento VEK" 15) || { hata "pencere görünmedi"; exit 1; }
+kasa_bekle "is seat 1" 10 || hata "istemci kasaya bağlanmadı"
+geometri_bekle "$id" "0 0 1920 1080" 5 || hata "kilit ekranı kaplamıyor: $(geometri "$id")"
+kosul_bekle 5 bash -c "grep -q '^\[kesu\] tuşlar kilit penceresinde' '$ISTEMCI_IZ'" ||
+  hata "klavye tutulmadı: $(grep kesu "$ISTEMCI_IZ")"
+kosul_bekle 5 etkin_mi "$id" || hata "kilit etkin pencere değil: $(etkin)"
+
+# --- Locked: the window manager's keys do nothing, the game gets no key.
+kilitli_tuslar() {  # kilitli_tuslar WHEN
+  local o0 d0 c0 casus casus_pid
+  # Focus handed to the game by another program: the keys still come to the lock.
+  o0=$(oyun_tuslari)
+  xdotool windowfocus "$oyun" 2>/dev/null
+  xdotool key F9
+  kosul_bekle 3 etkin_mi "$id" || hata "$1: kilit etkin pencere değil: $(etkin)"
+  # Every change of the active window is recorded while the window manager's keys go out.
+  d0=$(masaustu)
+  c0=$(calistirma_sayisi)
+  casus=$(mktemp)
+  xprop -root -spy _NET_ACTIVE_WINDOW >"$casus" 2>/dev/null &
+  casus_pid=$!
+  BASLATILANLAR+=("$casus_pid")
+  sleep 0.3
+  xdotool key super+e
+  xdotool key alt+Tab
+  xdotool key ctrl+alt+Right
+  sleep 1
+  kill "$casus_pid"
+  [ "$(oyun_tuslari)" = "$o0" ] || hata "$1: oyun tuş aldı: $(grep -A2 KeyPress "$OYUN_IZ" | tail -3)"
+  [ "$(calistirma_sayisi)" = "$c0" ] || hata "$1: Super+E komutu çalıştı"
+  [ "$(masaustu)" = "$d0" ] || hata "$1: masaüstü değişti ($d0 -> $(masaustu))"
+  if grep 'window id' "$casus" | grep -qv "$(printf '0x%x' "$id")\$"; then
+    hata "$1: etkin pencere değişti: $(sort -u "$casus" | tr '\n' ' ')"
+  fi
+  etkin_mi "$id" || hata "$1: kilit etkin pencere değil: $(etkin)"
+}
+kilitli_tuslar "kilitli"
+
+# Typing into the lock's member fields reaches the cashier.
+# (The blocked keys above went to the lock itself, so the fields are emptied first.)
+xdotool mousemove 1416 444 click 1
+xdotool key ctrl+a BackSpace
+xdotool type --delay 30 "987654"
+xdotool mousemove 1416 568 click 1
+xdotool key ctrl+a BackSpace
+xdotool type --delay 30 "4321"
+xdotool key Return
+kasa_bekle '"tip":"uyeGiris","uyeNo":"987654","sifre":"4321"' 5 ||
+  hata "üye girişi kasaya ulaşmadı: $(grep uyeGiris "$KASA_GUNLUK")"
+
+# The staff dialog is a window of its own; it takes typing while the lock holds the keys.
+xdotool mousemove 1840 1018 click 1
+if pencere_bekle "Yetkili girişi" 5 >/dev/null; then
+  sleep 0.5
+  xdotool type --delay 30 "0000"
+  xdotool key Return
+  kasa_bekle '"tip":"yetkili"' 5 || hata "yetkili kodu kasaya ulaşmadı"
+  sleep 0.5
+  xdotool key Escape
+  kosul_bekle 5 bash -c '! xdotool search --onlyvisible --name "^Yetkili girişi$" >/dev/null' ||
+    hata "yetkili penceresi kapanmadı"
+else
+  hata "yetkili penceresi açılmadı"
+fi
+
+# --- Every desktop: also after a desktop is added and after the window manager restarts.
+her_masaustunde_mi "$id" || hata "kilit her masaüstünde değil: $(xprop -id "$id" _NET_WM_DESKTOP)"
+her_masaustunde_gorunur "$id" || hata "kilit bir masaüstünde görünmüyor"
+xdotool set_num_desktops 3
+kosul_bekle 3 bash -c '[ "$(xdotool get_num_desktops)" = 3 ]' || hata "masaüstü eklenmedi"
+her_masaustunde_mi "$id" || hata "masaüstü eklenince: $(xprop -id "$id" _NET_WM_DESKTOP)"
+her_masaustunde_gorunur "$id" || hata "masaüstü eklenince kilit bir masaüstünde görünmüyor"
+
+wm_durdur
+wm_baslat || hata "openbox yeniden açılmadı: $(tail -5 "$WM/gunluk")"
+kosul_bekle 5 gorunur_mu "$id" || hata "yeniden başlayan openbox sonrası kilit görünmüyor"
+kosul_bekle 3 her_masaustunde_mi "$id" ||
+  hata "yeniden başlayan openbox sonrası: $(xprop -id "$id" _NET_WM_DESKTOP)"
+her_masaustunde_gorunur "$id" || hata "yeniden başlayan openbox sonrası bir masaüstünde görünmüyor"
+# The grab ended while the window was re-parented; the guard's next step takes it back.
+sleep 2
+kilitli_tuslar "openbox yeniden başlayınca"
+
+# --- Session: the panel, collapsed to the mini counter by its own button.
+kasa_komut "ac 60"
+geometri_bekle "$id" "1556 16 348 1048" 5 || hata "yan panel yerinde değil: $(geometri "$id")"
+xdotool mousemove --window "$id" 318 35 click 1
+geometri_bekle "$id" "1600 0 320 92" 5 || hata "mini sayaç yerinde değil: $(geometri "$id")"
+kosul_bekle 3 bash -c "grep -q '^\[kesu\] tuşlar bırakıldı' '$ISTEMCI_IZ'" ||
+  hata "oturumda klavye bırakılmadı"
+
+xdotool windowactivate --sync "$oyun" 2>/dev/null
+kosul_bekle 3 etkin_mi "$oyun" || hata "oyun etkinleşmedi: $(etkin)"
+o0=$(oyun_tuslari)
+xdotool key a
+kosul_bekle 3 bash -c "[ \$(grep -c '^KeyPress' '$OYUN_IZ') -gt $o0 ]" || hata "oyun tuş almadı"
+grep -q 'keysym 0x61, a)' "$OYUN_IZ" || hata "oyuna 'a' gelmedi"
+c0=$(calistirma_sayisi)
+xdotool key super+e
+kosul_bekle 3 bash -c "[ \"\$( [ -f '$IZ' ] && wc -l < '$IZ' || echo 0)\" -gt $c0 ]" ||
+  hata "oturumda Super+E çalışmadı"
+xdotool key alt+Tab
+kosul_bekle 3 bash -c "! [ \"\$(xdotool getactivewindow)\" = $oyun ]" ||
+  hata "oturumda Alt+Tab pencere değiştirmedi"
+d0=$(masaustu)
+xdotool key ctrl+alt+Right
+kosul_bekle 3 bash -c "! [ \"\$(xdotool get_desktop)\" = $d0 ]" ||
+  hata "oturumda Ctrl+Alt+Right masaüstü değiştirmedi"
+kosul_bekle 3 gorunur_mu "$id" || hata "mini sayaç öbür masaüstünde görünmüyor"
+xdotool set_desktop 0
+
+# --- The session closes: the lock and the block are back.
+n0=$(kilit_satirlari)
+kasa_komut "kapat"
+geometri_bekle "$id" "0 0 1920 1080" 5 || hata "oturum kapanınca kilit geri gelmedi: $(geometri "$id")"
+kosul_bekle 5 bash -c "[ \$(grep -c '^\[kesu\] tuşlar kilit penceresinde' '$ISTEMCI_IZ') -gt $n0 ]" ||
+  hata "oturum kapanınca klavye tutulmadı"
+kilitli_tuslar "oturum kapanınca"
+
+if [ "$HATA" != 0 ]; then
+  echo "--- istemci:"; grep -E '^\[(kesu|vek)\]' "$ISTEMCI_IZ" | tail -20
+  echo "--- openbox:"; tail -5 "$WM/gunluk"
+fi
+[ "$HATA" = 0 ] && echo "pencere yöneticisi altında kilit: tamam"
+exit "$HATA"
