@@ -7,8 +7,9 @@ SURE=${1:-600}
 bash scripts/install-deps.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DVEK_FUZZ=ON >/dev/null
-cmake --build build-fuzz --target fuzz_kasa_mesaji fuzz_duyuru
-for hedef in kasa_mesaji duyuru; do
+HEDEFLER=(kasa_mesaji duyuru sahiplik_cevabi bulut_belgeleri)
+cmake --build build-fuzz --target "${HEDEFLER[@]/#/fuzz_}"
+for hedef in "${HEDEFLER[@]}"; do
   mkdir -p "tests/fuzz/korpus/$hedef"
   QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
     "build-fuzz/bin/fuzz_$hedef" "tests/fuzz/korpus/$hedef" \

@@ -6,3 +6,7 @@ bash scripts/install-deps.sh
 cmake --preset release
 cmake --build --preset release
 ctest --preset release -j "$(nproc)"
+# The same tests once more with the address and undefined-behaviour sanitizers.
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan -j "$(nproc)"

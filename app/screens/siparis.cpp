@@ -184,7 +184,9 @@ void Sepet::azalt(const QString& id) {
 
 std::vector<SepetSatiri> Sepet::satirlar(const std::vector<Json>& urunler) const {
   std::vector<SepetSatiri> sonuc;
-  for (const auto& [id, adet] : kalemler_) {
+  for (const auto& kalem : kalemler_) {
+    const QString& id = kalem.first;  // not a structured binding: clang 14 cannot capture those
+    const std::int64_t adet = kalem.second;
     const auto urun = std::find_if(urunler.begin(), urunler.end(),
                                    [&](const Json& u) { return Siparis::kimlikIcin(u) == id; });
     if (urun == urunler.end()) continue;  // left the menu: kept, not shown, not sent
