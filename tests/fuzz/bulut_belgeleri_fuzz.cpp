@@ -4,7 +4,6 @@
 #include "app/cloud/reklamlar.h"
 
 #include <QDateTime>
-#include <QTimeZone>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy) {
   const std::string_view govde(reinterpret_cast<const char*>(veri), boy);
-  static const QDateTime simdi = QDateTime::fromSecsSinceEpoch(1'800'000'000, QTimeZone::UTC);
+  static const QDateTime simdi = QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC);
   if (const auto liste = vek::reklamBelgesiniCoz(govde, simdi)) {
     for (const vek::Reklam& r : *liste) (void)r.metin.size();
   }
