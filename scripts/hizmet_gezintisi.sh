@@ -119,7 +119,7 @@ xvfb_baslat 1920x1080x24
 demo_ev '{"pc":false}'
 hizmet_baslat
 hizmet_komut 'sahiplik sahipli "Pist Simülasyon" K7Q2M9XA "Sim-04"'
-kasa_baslat $B/kasa-sim --duyuru-araligi 1000 --salon "Hız Salonu"
+kasa_baslat $B/kasa-sim --duyuru-araligi 1000 --salon "Hız Salonu" --cihaz sim
 istemci_baslat
 bekle "firmaya ait" 20 gunlukte "KESU: makine Pist Simülasyon firmasına ait"
 sleep 2; import -window root $EKRAN/kurulum-kiralik.png

@@ -405,7 +405,9 @@ void Kurulum::ciplariKur() {
   cipDugmeleri_.clear();
   cipKasalari_ = girdiler_.kasalar;
   for (std::size_t i = 0; i < cipKasalari_.size(); ++i) {
-    auto* d = new CizgiDugme({}, {}, 36, 14, tema::kDinlenmeAcik, cipler_);
+    // Labelled at once: the row is laid out from the chips' sizes right below.
+    auto* d = new CizgiDugme(cipYazisi(cipKasalari_[i].first, cipKasalari_[i].second), {}, 36, 14,
+                             tema::kDinlenmeAcik, cipler_);
     d->setObjectName(QStringLiteral("kasaCipi%1").arg(i));
     d->show();
     cipDugmeleri_.push_back(d);

@@ -114,6 +114,21 @@ TEST(Kurulum, BaglanYalnizcaAltiRakamla) {
   EXPECT_EQ(o.bul<Etiket>("kodSayaci")->metin(), QStringLiteral("6/6"));
 }
 
+// A cashier heard while the screen is shown: its chip is laid out at the size of
+// its label, not as an empty box.
+TEST(Kurulum, SonradanDuyulanKasaninCipiYazisiKadar) {
+  Ortam o;
+  o.kur([](KurulumGirdileri& g) { g.kasaAdres.clear(); });
+  QCoreApplication::processEvents();
+  o.ayarla([](KurulumGirdileri& g) {
+    g.kasaAdres.clear();
+    g.kasalar = {{QStringLiteral("10.0.0.5"), QStringLiteral("Demo Salon")}};
+  });
+  const QWidget* c = o.bul("kasaCipi0");
+  ASSERT_NE(c, nullptr);
+  EXPECT_GE(c->width(), c->sizeHint().width());
+}
+
 // The chip of a heard cashier is chosen exactly while the address field holds its
 // address; choosing a chip fills the field.
 TEST(Kurulum, CipSecimiAdresiIzler) {
