@@ -1,5 +1,6 @@
 #pragma once
 
+#include "akan_etiket.h"
 #include "app/core/json_yardim.h"
 #include "etiket.h"
 
@@ -46,6 +47,20 @@ inline QStringList kategoriler(const std::vector<Json>& ogeler, const QString& b
     if (!sonuc.contains(k)) sonuc.push_back(k);
   }
   return sonuc;
+}
+
+// A text of the light dialogs and cards that wraps onto up to `satir` lines.
+inline AkanEtiket* akanYazi(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik,
+                            QColor renk, int satir, const QString& metin = {}) {
+  Etiket::Bicim b;
+  b.boyut = boyut;
+  b.kalinlik = kalinlik;
+  b.renk = renk;
+  b.hiza = Qt::AlignLeft | Qt::AlignTop;
+  b.enFazlaSatir = satir;
+  auto* e = new AkanEtiket(b, metin, ebeveyn);
+  e->setObjectName(QString::fromLatin1(ad));
+  return e;
 }
 
 inline Etiket* etiket(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik, QColor renk,

@@ -4,6 +4,7 @@
 #include "acik_girdi.h"
 #include "akan_etiket.h"
 #include "cizgi_dugme.h"
+#include "ekran_yardim.h"
 #include "firma_kutusu.h"
 #include "kaydirma_alani.h"
 #include "marka.h"
@@ -138,15 +139,7 @@ class CipKutusu : public QWidget {
 
 AkanEtiket* yazi(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik, QColor renk,
                  const QString& metin = {}) {
-  Etiket::Bicim b;
-  b.boyut = boyut;
-  b.kalinlik = kalinlik;
-  b.renk = renk;
-  b.hiza = Qt::AlignLeft | Qt::AlignTop;
-  b.enFazlaSatir = 10;
-  auto* e = new AkanEtiket(b, metin, ebeveyn);
-  e->setObjectName(QString::fromLatin1(ad));
-  return e;
+  return ekran_yardim::akanYazi(ebeveyn, ad, boyut, kalinlik, renk, 10, metin);
 }
 
 QVBoxLayout* blok(QWidget* w, int aralik) {

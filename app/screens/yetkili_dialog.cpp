@@ -3,9 +3,10 @@
 #include "acik_girdi.h"
 #include "akan_etiket.h"
 #include "cizgi_dugme.h"
-#include "simge.h"
 #include "dugme.h"
 #include "dugme_ciz.h"
+#include "ekran_yardim.h"
+#include "simge.h"
 #include "tema.h"
 
 #include <QAbstractButton>
@@ -56,15 +57,7 @@ class KapatSimgesi : public QAbstractButton {
 
 AkanEtiket* yazi(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik, QColor renk,
                  const QString& metin = {}) {
-  Etiket::Bicim b;
-  b.boyut = boyut;
-  b.kalinlik = kalinlik;
-  b.renk = renk;
-  b.hiza = Qt::AlignLeft | Qt::AlignTop;
-  b.enFazlaSatir = 8;
-  auto* e = new AkanEtiket(b, metin, ebeveyn);
-  e->setObjectName(QString::fromLatin1(ad));
-  return e;
+  return ekran_yardim::akanYazi(ebeveyn, ad, boyut, kalinlik, renk, 8, metin);
 }
 
 }  // namespace
