@@ -18,7 +18,7 @@ fi
 source tests/e2e/xvfb.sh
 source tests/e2e/kasa_sim.sh
 BIN=build/bin
-ACILIS_TEKRAR=5
+ACILIS_TEKRAR=7
 BEKLEME=10   # seconds on the lock screen before the memory is read
 CPU_SURE=30
 DEGISIM=200
@@ -45,8 +45,12 @@ demo_ev
 kasa_baslat "$BIN/kasa-sim" --duyuru-araligi 1000 --onay-gecikme -1 --sessiz
 kasa_bekle "ws://127.0.0.1:47800/kesu" 10 || dur "kasa-sim açılmadı"
 
-# 1. Start-up: process start to the window mapped, median of several starts.
+# 1. Start-up: process start to the window mapped, median of several starts. One
+# start of each first, not counted: the first start after boot or a build reads its
+# libraries and fonts from disk.
 echo "açılış: taban ve istemci, ${ACILIS_TEKRAR}'er kez" >&2
+"$BIN/bench_acilis" 1 taban "$BIN/bench_taban" >/dev/null || dur "taban penceresi açılmadı"
+"$BIN/bench_acilis" 1 "tarvento VEK" "$BIN/tarvento_vek" >/dev/null || dur "istemci penceresi açılmadı"
 TABAN_ACILIS_TUM=$("$BIN/bench_acilis" "$ACILIS_TEKRAR" taban "$BIN/bench_taban") ||
   dur "taban penceresi açılmadı"
 ISTEMCI_ACILIS_TUM=$("$BIN/bench_acilis" "$ACILIS_TEKRAR" "tarvento VEK" "$BIN/tarvento_vek") ||
@@ -108,7 +112,7 @@ cat <<EOF
 
 | measure | client | floor | client / floor | target | verdict |
 |---|---|---|---|---|---|
-| start-up to window shown (median of $ACILIS_TEKRAR) | $ISTEMCI_ACILIS ms | $TABAN_ACILIS ms | $(oran "$ISTEMCI_ACILIS" "$TABAN_ACILIS") | ≤ 1.5 × floor | $(karar "$ISTEMCI_ACILIS" "$SINIR_ACILIS") |
+| start-up to window shown (median of $ACILIS_TEKRAR, after one warm-up start) | $ISTEMCI_ACILIS ms | $TABAN_ACILIS ms | $(oran "$ISTEMCI_ACILIS" "$TABAN_ACILIS") | ≤ 1.5 × floor | $(karar "$ISTEMCI_ACILIS" "$SINIR_ACILIS") |
 | resident memory after ${BEKLEME} s on the lock screen | $ISTEMCI_RSS MB | $TABAN_RSS MB | $(oran "$ISTEMCI_RSS" "$TABAN_RSS") | ≤ 1.5 × floor | $(karar "$ISTEMCI_RSS" "$SINIR_RSS") |
 | CPU of one core, lock screen (${CPU_SURE} s) | $ISTEMCI_KILIT_CPU % | $TABAN_CPU % | — | ≤ 5 % | $(karar "$ISTEMCI_KILIT_CPU" 5) |
 | CPU of one core, mini counter (${CPU_SURE} s) | $ISTEMCI_MINI_CPU % | $TABAN_CPU % | — | ≤ 0.5 % | $(karar "$ISTEMCI_MINI_CPU" 0.5) |
