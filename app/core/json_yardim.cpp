@@ -42,8 +42,20 @@ std::int64_t sayi(const Json& nesne, std::string_view anahtar) {
 }
 
 std::optional<Json> jsonCoz(std::string_view metin) {
-  Json sonuc = Json::parse(metin, nullptr, /*allow_exceptions=*/false);
-  if (sonuc.is_discarded()) return std::nullopt;
+  // The parser does not recurse, but copying or writing out a value does, once per
+  // level: a deeply nested frame from outside would exhaust the stack later on. No
+  // message, document or settings file of ours comes near this depth.
+  bool cokDerin = false;
+  const Json::parser_callback_t sinir = [&cokDerin](int derinlik, Json::parse_event_t olay, Json&) {
+    if (derinlik < kEnCokIcIce ||
+        (olay != Json::parse_event_t::object_start && olay != Json::parse_event_t::array_start)) {
+      return true;
+    }
+    cokDerin = true;
+    return false;  // not built, nor anything inside it
+  };
+  Json sonuc = Json::parse(metin, sinir, /*allow_exceptions=*/false);
+  if (sonuc.is_discarded() || cokDerin) return std::nullopt;
   return sonuc;
 }
 

@@ -27,7 +27,9 @@ std::optional<std::int64_t> tamSayi(const Json& nesne, std::string_view anahtar)
 // A missing or non-whole count is 0.
 std::int64_t sayi(const Json& nesne, std::string_view anahtar);
 
-// Parses one JSON text; none on any error (never throws).
+// Parses one JSON text; none on any error (never throws) and for arrays and objects
+// nested more than kEnCokIcIce levels deep.
+inline constexpr int kEnCokIcIce = 64;
 std::optional<Json> jsonCoz(std::string_view metin);
 
 // Compact text, non-ASCII as itself; invalid UTF-8 is replaced rather than thrown.

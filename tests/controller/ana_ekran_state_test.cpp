@@ -206,9 +206,14 @@ TEST_F(DenetleyiciTest, YeniKodYalnizcaAltiKarakter) {
 TEST_F(DenetleyiciTest, TanimsizVeBozukCercevelerBirSeyDegistirmez) {
   durum({{"durum", "kilitli"}, {"masa", "M1"}});
   const Json once = *s_->oturum.durum;
-  for (const char* metin : {"{bozuk", "[1,2]", "42", R"({"tip":"bilinmeyen"})", R"({"durum":"acik"})",
-                            R"({"tip":7})", ""}) {
-    s_->mesaj(QString::fromUtf8(metin));
+  // A record nested this deep used to be taken whole, and copying it overflowed the stack.
+  const std::string derin = R"({"tip":"durum","durum":)" + std::string(500'000, '[') +
+                            std::string(500'000, ']') + "}";
+  for (const std::string& metin :
+       {std::string("{bozuk"), std::string("[1,2]"), std::string("42"),
+        std::string(R"({"tip":"bilinmeyen"})"), std::string(R"({"durum":"acik"})"),
+        std::string(R"({"tip":7})"), std::string(), derin}) {
+    s_->mesaj(QString::fromStdString(metin));
   }
   EXPECT_EQ(*s_->oturum.durum, once);
   EXPECT_FALSE(s_->bakimBitisMs);

@@ -1,8 +1,14 @@
 #include "runner/qt_pencere_kontrol.h"
 
+#include "app/core/ayar.h"
+#include "app/core/saat.h"
+#include "app/screens/vek_app.h"
+#include "runner/ana_pencere.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -60,6 +66,25 @@ TEST(QtPencereKontrol, KapatmaReddiVeYokEtme) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(w.isNull());
   EXPECT_FALSE(cevaplandi);  // the control went with its window
+}
+
+// Closing by staff destroys the window; the main screen's controller ends then and
+// still talks to the window control, so the screen has to go first.
+TEST(AnaPencere, EkranPencereKontrolundenOnceGider) {
+  QTemporaryDir tmp;
+  QtSaat saat;
+  Ayar ayar = Ayar::oku(AyarOrtami{tmp.path(), QStringLiteral("masa-1"), &saat});
+  QtEkranBilgisi ekranlar;
+  auto* pencere = new AnaPencere;
+  auto* kontrol = new QtPencereKontrol(pencere);
+  QWidget* ekran = VekApp::anaEkranYap(
+      VekBaglami{ayar, saat, *kontrol, ekranlar, true, QStringLiteral("masa-1"), {}}, pencere);
+  pencere->icerikKoy(ekran);
+  QStringList sira;
+  QObject::connect(ekran, &QObject::destroyed, [&] { sira << "ekran"; });
+  QObject::connect(kontrol, &QObject::destroyed, [&] { sira << "kontrol"; });
+  delete pencere;
+  EXPECT_EQ(sira.join(u' ').toStdString(), "ekran kontrol");
 }
 
 TEST(QtPencereKontrol, TasimaVeBoyutOlaylariBildirilir) {

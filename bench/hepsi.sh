@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Every benchmark of the client in one table, beside the floor: a plain Qt window with
+# a static label (bench_taban), measured in the same run on the same Xvfb display
+# (1920x1080). Builds the release preset first and runs in a network namespace of its
+# own when possible (the demo cashier uses the fixed ports).
+#   bash bench/hepsi.sh
+# Figures are printed, never asserted; the verdict column compares them with the
+# targets. Run it on a quiet machine: other builds running alongside skew the figures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ -z "${VEK_IZOLE:-}" ]; then
+  [ -f build/CMakeCache.txt ] || cmake --preset release >/dev/null
+  cmake --build build -j2 --target tarvento_vek kasa-sim bench_taban bench_acilis \
+    bench_durum_gecikmesi bench_pencere_gecikmesi >/dev/null
+  export VEK_IZOLE=1
+  exec bash tests/e2e/ag_izole.sh bash "$0" "$@"
+fi
+source tests/e2e/xvfb.sh
+source tests/e2e/kasa_sim.sh
+BIN=build/bin
+ACILIS_TEKRAR=7
+BEKLEME=10   # seconds on the lock screen before the memory is read
+CPU_SURE=30
+DEGISIM=200
+HZ=$(getconf CLK_TCK)
+
+dur() { echo "hepsi.sh: $*" >&2; exit 1; }
+cpu() { awk -v hz="$HZ" '{print ($14 + $15) / hz}' "/proc/$1/stat"; }
+olc() {  # olc PID SECONDS -> percent of one core
+  local a b
+  a=$(cpu "$1")
+  sleep "$2"
+  b=$(cpu "$1")
+  awk -v a="$a" -v b="$b" -v s="$2" 'BEGIN{printf "%.2f", (b - a) * 100 / s}'
+}
+rss_mb() { awk '/^VmRSS:/{printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+yuk() { cut -d' ' -f1-3 /proc/loadavg; }
+oran() { awk -v a="$1" -v b="$2" 'BEGIN{if (b > 0) printf "%.2f", a / b; else print "—"}'; }
+# karar VALUE LIMIT -> met / missed
+karar() { awk -v a="$1" -v s="$2" 'BEGIN{print (a <= s) ? "met" : "missed"}'; }
+
+YUK_BAS=$(yuk)
+xvfb_baslat 1920x1080x24
+demo_ev
+kasa_baslat "$BIN/kasa-sim" --duyuru-araligi 1000 --onay-gecikme -1 --sessiz
+kasa_bekle "ws://127.0.0.1:47800/kesu" 10 || dur "kasa-sim açılmadı"
+
+# 1. Start-up: process start to the window mapped, median of several starts. One
+# start of each first, not counted: the first start after boot or a build reads its
+# libraries and fonts from disk.
+echo "açılış: taban ve istemci, ${ACILIS_TEKRAR}'er kez" >&2
+"$BIN/bench_acilis" 1 taban "$BIN/bench_taban" >/dev/null || dur "taban penceresi açılmadı"
+"$BIN/bench_acilis" 1 "tarvento VEK" "$BIN/tarvento_vek" >/dev/null || dur "istemci penceresi açılmadı"
+TABAN_ACILIS_TUM=$("$BIN/bench_acilis" "$ACILIS_TEKRAR" taban "$BIN/bench_taban") ||
+  dur "taban penceresi açılmadı"
+ISTEMCI_ACILIS_TUM=$("$BIN/bench_acilis" "$ACILIS_TEKRAR" "tarvento VEK" "$BIN/tarvento_vek") ||
+  dur "istemci penceresi açılmadı"
+TABAN_ACILIS=$(awk '/^medyan/{print $2}' <<<"$TABAN_ACILIS_TUM")
+ISTEMCI_ACILIS=$(awk '/^medyan/{print $2}' <<<"$ISTEMCI_ACILIS_TUM")
+
+# 2. The floor: memory after the same wait, then CPU.
+echo "taban: bellek ve işlemci" >&2
+"$BIN/bench_taban" & taban=$!
+BASLATILANLAR+=("$taban")
+pencere_bekle taban 20 >/dev/null || dur "taban penceresi görünmedi"
+sleep "$BEKLEME"
+TABAN_RSS=$(rss_mb "$taban")
+TABAN_CPU=$(olc "$taban" "$CPU_SURE")
+kill "$taban"
+wait "$taban" 2>/dev/null || true
+
+# 3. The client on the lock screen (memory, CPU), then in the mini counter (CPU).
+echo "istemci: kilit ekranında bellek ve işlemci, sonra mini sayaç" >&2
+onceki=$(grep -c "is seat 1" "$KASA_GUNLUK" || true)
+"$BIN/tarvento_vek" & istemci=$!
+BASLATILANLAR+=("$istemci")
+pencere=$(pencere_bekle "tarvento VEK" 20) || dur "istemci penceresi görünmedi"
+for _ in $(seq 400); do  # the start-up runs above greeted too: wait for a new hello
+  [ "$(grep -c "is seat 1" "$KASA_GUNLUK" || true)" -gt "$onceki" ] && break
+  sleep 0.05
+done
+[ "$(grep -c "is seat 1" "$KASA_GUNLUK" || true)" -gt "$onceki" ] || dur "istemci kasaya bağlanmadı"
+geometri_bekle "$pencere" "0 0 1920 1080" 10 || dur "kilit ekranı kaplamıyor: $(geometri "$pencere")"
+sleep "$BEKLEME"
+ISTEMCI_RSS=$(rss_mb "$istemci")
+ISTEMCI_KILIT_CPU=$(olc "$istemci" "$CPU_SURE")
+kasa_komut "ac 600"
+# The panel collapses into the mini counter after 20 s without a press.
+geometri_bekle "$pencere" "1600 0 320 92" 40 || dur "mini sayaç yerinde değil: $(geometri "$pencere")"
+sleep 2
+ISTEMCI_MINI_CPU=$(olc "$istemci" "$CPU_SURE")
+kill "$istemci"
+wait "$istemci" 2>/dev/null || true
+kill "$KASA_PID" 2>/dev/null || true
+
+# 4. "durum" frame to the view decision, and to the real window arranged.
+echo "durum -> görünüm: $DEGISIM değişim" >&2
+KARAR=$(timeout 120 "$BIN/bench_durum_gecikmesi" "$DEGISIM") || dur "bench_durum_gecikmesi: $KARAR"
+PENCERE=$(timeout 600 "$BIN/bench_pencere_gecikmesi" "$DEGISIM") || dur "bench_pencere_gecikmesi: $PENCERE"
+sayi() { grep -o "$1 [0-9.]* ms" <<<"$2" | head -n1 | awk '{print $2}'; }
+KARAR_MEDYAN=$(sayi medyan "$KARAR")
+KARAR_P99=$(sayi p99 "$KARAR")
+PENCERE_SATIR=$(grep 'pencere yerleşti' <<<"$PENCERE")
+PENCERE_MEDYAN=$(sayi medyan "$PENCERE_SATIR")
+PENCERE_P99=$(sayi p99 "$PENCERE_SATIR")
+PENCERE_ICI_KARAR=$(grep 'görünüm kararı' <<<"$PENCERE")
+YUK_SON=$(yuk)
+
+SINIR_ACILIS=$(awk -v t="$TABAN_ACILIS" 'BEGIN{print 1.5 * t}')
+SINIR_RSS=$(awk -v t="$TABAN_RSS" 'BEGIN{print 1.5 * t}')
+cat <<EOF
+
+| measure | client | floor | client / floor | target | verdict |
+|---|---|---|---|---|---|
+| start-up to window shown (median of $ACILIS_TEKRAR, after one warm-up start) | $ISTEMCI_ACILIS ms | $TABAN_ACILIS ms | $(oran "$ISTEMCI_ACILIS" "$TABAN_ACILIS") | ≤ 1.5 × floor | $(karar "$ISTEMCI_ACILIS" "$SINIR_ACILIS") |
+| resident memory after ${BEKLEME} s on the lock screen | $ISTEMCI_RSS MB | $TABAN_RSS MB | $(oran "$ISTEMCI_RSS" "$TABAN_RSS") | ≤ 1.5 × floor | $(karar "$ISTEMCI_RSS" "$SINIR_RSS") |
+| CPU of one core, lock screen (${CPU_SURE} s) | $ISTEMCI_KILIT_CPU % | $TABAN_CPU % | — | ≤ 5 % | $(karar "$ISTEMCI_KILIT_CPU" 5) |
+| CPU of one core, mini counter (${CPU_SURE} s) | $ISTEMCI_MINI_CPU % | $TABAN_CPU % | — | ≤ 0.5 % | $(karar "$ISTEMCI_MINI_CPU" 0.5) |
+| "durum" frame to window arranged ($DEGISIM changes) | median $PENCERE_MEDYAN ms, p99 $PENCERE_P99 ms | — | — | — | — |
+| "durum" frame to view decision ($DEGISIM changes) | median $KARAR_MEDYAN ms, p99 $KARAR_P99 ms | — | — | — | — |
+
+Start-up, each run (ms): client $(grep -v medyan <<<"$ISTEMCI_ACILIS_TUM" | tr '\n' ' ')· floor $(grep -v medyan <<<"$TABAN_ACILIS_TUM" | tr '\n' ' ')
+Window arrangement by change:
+$(grep -v 'yerleşti\|kararı' <<<"$PENCERE")
+View decision inside the window run: $PENCERE_ICI_KARAR
+Machine: $(nproc) cores, Xvfb 1920x1080x24, release build; load average at start $YUK_BAS, at end $YUK_SON.
+EOF
