@@ -13,7 +13,7 @@ HEDEF=$KOK/docs/screenshots
 mkdir -p "$HEDEF"
 source tests/e2e/xvfb.sh
 source tests/e2e/kasa_sim.sh
-xvfb_baslat 1920x1080x24
+xvfb_baslat 1920x1080x24 || exit 1
 
 cek() {
   sleep "${2:-1.5}"

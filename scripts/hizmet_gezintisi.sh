@@ -65,7 +65,7 @@ convert -size 1200x180 gradient:'#0E7C86-#1B2333' -font DejaVu-Sans-Bold -points
   -fill white -gravity center -annotate +0+0 'YARIŞ KOLTUKLARI SALONDA' "$GORSELLER/yaris.png"
 
 # 1. Promotions from the local document: a text, a picture, and an ended one never shown.
-xvfb_baslat 1920x1080x24
+xvfb_baslat 1920x1080x24 || exit 1
 demo_ev
 hizmet_baslat --reklamlar tools/hizmet-sim/ornek-reklamlar.json --gorseller "$GORSELLER" --surum 99.0.0
 kasa_baslat $B/kasa-sim --duyuru-araligi 300 --salon "Demo Salon"
@@ -82,7 +82,7 @@ sleep 2; import -window root $EKRAN/reklam-panel.png
 sahne_bitir
 
 # 2. No document (404): the built-in rotation.
-xvfb_baslat 1920x1080x24
+xvfb_baslat 1920x1080x24 || exit 1
 demo_ev
 hizmet_baslat
 kasa_baslat $B/kasa-sim --duyuru-araligi 300 --salon "Demo Salon"
@@ -95,7 +95,7 @@ sleep 3; import -window root $EKRAN/reklam-yerlesik-panel.png
 sahne_bitir
 
 # 3. Reported stolen: locked for good, pairing dropped; "sahipsiz" later frees it.
-xvfb_baslat 1920x1080x24
+xvfb_baslat 1920x1080x24 || exit 1
 demo_ev
 hizmet_baslat --sahiplik calinti
 hizmet_komut 'sahiplik calinti "Pist Simülasyon"'
@@ -115,7 +115,7 @@ sleep 2; import -window root $EKRAN/calinti-sonra-sahipsiz.png
 sahne_bitir
 
 # 4. A firm's simulator: rental form with the QR code; then a rental pairs it by key.
-xvfb_baslat 1920x1080x24
+xvfb_baslat 1920x1080x24 || exit 1
 demo_ev '{"pc":false}'
 hizmet_baslat
 hizmet_komut 'sahiplik sahipli "Pist Simülasyon" K7Q2M9XA "Sim-04"'
@@ -131,7 +131,7 @@ sleep 3; import -window root $EKRAN/kiralik-bagli.png
 sahne_bitir
 
 # 5. Registered to another firm: the blocked box with the firm's pairing code as a QR.
-xvfb_baslat 1920x1080x24
+xvfb_baslat 1920x1080x24 || exit 1
 demo_ev
 hizmet_baslat
 hizmet_komut 'sahiplik baskasinin "Pist Simülasyon" K7Q2M9XA'
@@ -146,7 +146,7 @@ bekle "boş kodla merhaba yok" 1 bash -c "! grep -q '\"tip\":\"merhaba\",\"kod\"
 sahne_bitir
 
 # 6. Nobody owns it yet, but the service offers a firm pairing code: setup with the QR.
-xvfb_baslat 1920x1080x24
+xvfb_baslat 1920x1080x24 || exit 1
 demo_ev '{"pc":false}'
 hizmet_baslat
 hizmet_komut 'sahiplik sahipsiz "" K7Q2M9XA'

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 if [ -z "${VEK_IZOLE:-}" ]; then export VEK_IZOLE=1; exec bash tests/e2e/ag_izole.sh bash "$0" "$@"; fi
 source tests/e2e/xvfb.sh
 source tests/e2e/kasa_sim.sh
-xvfb_baslat 1920x1080x24
+xvfb_baslat 1920x1080x24 || exit 1
 demo_ev
 kasa_baslat build/bin/kasa-sim --duyuru-araligi 300 --onay-gecikme -1 --masa "Masa 7"
 build/bin/tarvento_vek & BASLATILANLAR+=("$!")
@@ -36,7 +36,7 @@ kill "$KASA_PID" 2>/dev/null || true
 temizle
 BASLATILANLAR=()
 exec 7>&-
-xvfb_baslat 1920x1080x24
+xvfb_baslat 1920x1080x24 || exit 1
 demo_ev
 kasa_baslat build/bin/kasa-sim --duyuru-araligi 300 --onay-gecikme -1 --masa "Masa 7"
 build/bin/tarvento_vek & BASLATILANLAR+=("$!")

@@ -39,7 +39,7 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 
 SURE=${VEK_CALISMA_SURESI:-15}
-xvfb_baslat 1920x1080x24
+xvfb_baslat 1920x1080x24 || exit 1
 echo "Xvfb $DISPLAY üzerinde çalışıyor ($SURE s)"
 HOME=$DEMO_EV build/bin/tarvento_vek & BASLATILANLAR+=("$!")
 pencere_bekle "tarvento VEK" 15 >/dev/null || { echo "pencere görünmedi"; exit 1; }

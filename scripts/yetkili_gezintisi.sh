@@ -9,7 +9,7 @@ source tests/e2e/kasa_sim.sh
 YETKILI_SIMGESI="1840 1018"  # bottom-right corner of the lock screen
 
 # Offline: no cashier; the pairing code is the staff code.
-xvfb_baslat 1920x1080x24
+xvfb_baslat 1920x1080x24 || exit 1
 demo_ev
 build/bin/tarvento_vek & BASLATILANLAR+=("$!")
 pencere_bekle "tarvento VEK" 20 >/dev/null
@@ -23,7 +23,7 @@ temizle
 BASLATILANLAR=()
 
 # Online with a code the cashier refuses: setup with the heard cashier and the warning.
-xvfb_baslat 1920x1080x24
+xvfb_baslat 1920x1080x24 || exit 1
 demo_ev '{"kod":"111111","pc":true}'
 kasa_baslat build/bin/kasa-sim --duyuru-araligi 300 --onay-gecikme -1 --kod 123456
 build/bin/tarvento_vek & BASLATILANLAR+=("$!")

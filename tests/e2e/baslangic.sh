@@ -4,7 +4,7 @@ set -u
 ISTEMCI=$1
 cd "$(dirname "$0")"
 source ./xvfb.sh
-xvfb_baslat
+xvfb_baslat || exit 1
 
 HATA=0
 hata() { echo "HATA: $*"; HATA=1; }

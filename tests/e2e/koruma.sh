@@ -8,7 +8,7 @@ KASA_SIM=$2
 cd "$(dirname "$0")"
 source ./xvfb.sh
 source ./kasa_sim.sh
-xvfb_baslat 1920x1080x24
+xvfb_baslat 1920x1080x24 || exit 1
 
 HATA=0
 hata() { echo "HATA: $*"; HATA=1; }

@@ -10,9 +10,6 @@ SURUM=$3
 KIMLIK=$4
 cd "$(dirname "$0")"
 source ./xvfb.sh
-# A display that stops answering must fail the test, not hang it.
-xdotool() { timeout 5 xdotool "$@"; }
-xwininfo() { timeout 5 xwininfo "$@"; }
 
 HATA=0
 hata() { echo "HATA: $*"; HATA=1; }
@@ -128,7 +125,7 @@ yardim=$(timeout 10 "$KOK/usr/bin/kasa-sim" --help 2>&1) || hata "kasa-sim --hel
 grep -q -- '--kod' <<<"$yardim" || hata "kasa-sim --help seçenekleri listelemedi: $yardim"
 
 # 5. The launcher of the session entries, with a stand-in systemctl.
-xvfb_baslat
+xvfb_baslat || exit 1
 export HOME
 HOME=$GECICI/ev
 unset XDG_DATA_HOME XAUTHORITY

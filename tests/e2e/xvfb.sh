@@ -6,14 +6,30 @@ BASLATILANLAR=()
 xvfb_baslat() {
   local dosya
   dosya=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080x24}" -nolisten tcp 3>"$dosya" >/dev/null 2>&1 &
+  # Only the abstract socket: the tests run in network namespaces of their own, where
+  # every server picks display 0, and a socket file under /tmp/.X11-unix would let a
+  # client of one test reach another test's server. No reset when the last client
+  # leaves, so a client starting just then is not turned away.
+  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080x24}" -nolisten tcp -nolisten unix -noreset \
+    3>"$dosya" >/dev/null 2>&1 &
   XVFB_PID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 400); do
     [ -s "$dosya" ] && break
     sleep 0.05
   done
-  export DISPLAY=":$(cat "$dosya")"
+  export DISPLAY=":$(head -n1 "$dosya")"
   rm -f "$dosya"
+  if [ "$DISPLAY" = ":" ]; then
+    echo "HATA: Xvfb başlamadı" >&2
+    return 1
+  fi
+  # Answering, not only listening, before anything is started on it.
+  for _ in $(seq 100); do
+    timeout 5 xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "HATA: Xvfb $DISPLAY cevap vermiyor" >&2
+  return 1
 }
 
 temizle() {
@@ -29,8 +45,9 @@ pencere_bekle() {
   local son=$((SECONDS + sure))
   while [ $SECONDS -le $son ]; do
     local id
-    for id in $(xdotool search --onlyvisible --name "^${ad}\$" 2>/dev/null); do
-      if xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then
+    # A display that stops answering must end the wait, not hang it.
+    for id in $(timeout 5 xdotool search --onlyvisible --name "^${ad}\$" 2>/dev/null); do
+      if timeout 5 xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then
         echo "$id"
         return 0
       fi

@@ -3,7 +3,7 @@
 set -u
 cd "$(dirname "$0")"
 source ./xvfb.sh
-xvfb_baslat 1280x800x24
+xvfb_baslat 1280x800x24 || exit 1
 "$@"
 kod=$?
 exit "$kod"
