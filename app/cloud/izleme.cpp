@@ -94,7 +94,7 @@ Izleme::~Izleme() {
   etkin.store(nullptr);
 }
 
-void Izleme::baslat() {
+void Izleme::baslat(bool surumSor) {
   if (basladi_) return;
   basladi_ = true;
   Izleme* bos = nullptr;
@@ -107,7 +107,7 @@ void Izleme::baslat() {
     std::terminate_handler oncekiSon = std::set_terminate(&Izleme::sonlanmaYakala);
     if (oncekiSon != &Izleme::sonlanmaYakala) oncekiSonlanma.store(oncekiSon);
   }
-  denetle();
+  if (surumSor) denetle();
 }
 
 void Izleme::mesajYakala(QtMsgType tur, const QMessageLogContext& baglam, const QString& metin) {

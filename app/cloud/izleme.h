@@ -39,8 +39,11 @@ class Izleme : public QObject {
          QObject* ebeveyn = nullptr);
   ~Izleme() override;
 
-  // Installs the hooks, then asks for the latest version once. A second call does nothing.
-  void baslat();
+  // Installs the hooks, then (unless told not to) asks for the latest version once. A
+  // second call does nothing.
+  void baslat(bool surumSor = true);
+  // Asks the cloud for the latest version; yeniSurumDegisti when the answer changes it.
+  void denetle();
 
   // Reports one error: network failures, repeats and everything after the 20th are
   // dropped; the rest is scrubbed and sent without waiting. Never throws.
@@ -81,7 +84,6 @@ class Izleme : public QObject {
   void yeniSurumDegisti();
 
  private:
-  void denetle();
   void gonder(const Json& belge);
   static void mesajYakala(QtMsgType tur, const QMessageLogContext& baglam, const QString& metin);
   [[noreturn]] static void sonlanmaYakala();

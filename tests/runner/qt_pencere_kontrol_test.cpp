@@ -87,6 +87,24 @@ TEST(AnaPencere, EkranPencereKontrolundenOnceGider) {
   EXPECT_EQ(sira.join(u' ').toStdString(), "ekran kontrol");
 }
 
+// Start-up work waits for the first frame: not before the window is shown, once after.
+TEST(AnaPencere, IlkKareIsiGosterildiktenSonraBirKezCalisir) {
+  AnaPencere pencere;
+  int calisma = 0;
+  pencere.ilkKaredenSonra([&] { ++calisma; });
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(calisma, 0);
+  pencere.show();
+  QElapsedTimer t;
+  t.start();
+  while (calisma == 0 && t.elapsed() < 5000) QCoreApplication::processEvents();
+  EXPECT_EQ(calisma, 1);
+  pencere.hide();
+  pencere.show();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(calisma, 1);
+}
+
 TEST(QtPencereKontrol, TasimaVeBoyutOlaylariBildirilir) {
   auto* w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
   auto& k = *new QtPencereKontrol(w);  // owned by the window
