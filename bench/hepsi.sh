@@ -18,7 +18,8 @@ fi
 source tests/e2e/xvfb.sh
 source tests/e2e/kasa_sim.sh
 BIN=build/bin
-ACILIS_TEKRAR=7
+ACILIS_TUR=3
+ACILIS_TEKRAR=5
 BEKLEME=10   # seconds on the lock screen before the memory is read
 CPU_SURE=30
 DEGISIM=200
@@ -47,16 +48,23 @@ kasa_bekle "ws://127.0.0.1:47800/kesu" 10 || dur "kasa-sim açılmadı"
 
 # 1. Start-up: process start to the window mapped, median of several starts. One
 # start of each first, not counted: the first start after boot or a build reads its
-# libraries and fonts from disk.
-echo "açılış: taban ve istemci, ${ACILIS_TEKRAR}'er kez" >&2
+# libraries and fonts from disk. Floor and client take turns in rounds, so a drift in
+# the machine's speed during the run weighs on both alike.
+echo "açılış: taban ve istemci, ${ACILIS_TUR} tur × ${ACILIS_TEKRAR}'er kez" >&2
 "$BIN/bench_acilis" 1 taban "$BIN/bench_taban" >/dev/null || dur "taban penceresi açılmadı"
 "$BIN/bench_acilis" 1 "tarvento VEK" "$BIN/tarvento_vek" >/dev/null || dur "istemci penceresi açılmadı"
-TABAN_ACILIS_TUM=$("$BIN/bench_acilis" "$ACILIS_TEKRAR" taban "$BIN/bench_taban") ||
-  dur "taban penceresi açılmadı"
-ISTEMCI_ACILIS_TUM=$("$BIN/bench_acilis" "$ACILIS_TEKRAR" "tarvento VEK" "$BIN/tarvento_vek") ||
-  dur "istemci penceresi açılmadı"
-TABAN_ACILIS=$(awk '/^medyan/{print $2}' <<<"$TABAN_ACILIS_TUM")
-ISTEMCI_ACILIS=$(awk '/^medyan/{print $2}' <<<"$ISTEMCI_ACILIS_TUM")
+TABAN_ACILIS_TUM=""
+ISTEMCI_ACILIS_TUM=""
+for _ in $(seq "$ACILIS_TUR"); do
+  tur=$("$BIN/bench_acilis" "$ACILIS_TEKRAR" taban "$BIN/bench_taban") || dur "taban penceresi açılmadı"
+  TABAN_ACILIS_TUM+="$(grep -v medyan <<<"$tur") "
+  tur=$("$BIN/bench_acilis" "$ACILIS_TEKRAR" "tarvento VEK" "$BIN/tarvento_vek") ||
+    dur "istemci penceresi açılmadı"
+  ISTEMCI_ACILIS_TUM+="$(grep -v medyan <<<"$tur") "
+done
+medyan() { tr -s ' \n' '\n' <<<"$1" | grep . | sort -g | awk '{a[NR]=$1} END{print a[int((NR+1)/2)]}'; }
+TABAN_ACILIS=$(medyan "$TABAN_ACILIS_TUM")
+ISTEMCI_ACILIS=$(medyan "$ISTEMCI_ACILIS_TUM")
 
 # 2. The floor: memory after the same wait, then CPU.
 echo "taban: bellek ve işlemci" >&2
@@ -112,14 +120,14 @@ cat <<EOF
 
 | measure | client | floor | client / floor | target | verdict |
 |---|---|---|---|---|---|
-| start-up to window shown (median of $ACILIS_TEKRAR, after one warm-up start) | $ISTEMCI_ACILIS ms | $TABAN_ACILIS ms | $(oran "$ISTEMCI_ACILIS" "$TABAN_ACILIS") | ≤ 1.5 × floor | $(karar "$ISTEMCI_ACILIS" "$SINIR_ACILIS") |
+| start-up to window shown (median of $((ACILIS_TUR * ACILIS_TEKRAR)) in $ACILIS_TUR alternating rounds, after one warm-up start) | $ISTEMCI_ACILIS ms | $TABAN_ACILIS ms | $(oran "$ISTEMCI_ACILIS" "$TABAN_ACILIS") | ≤ 1.5 × floor | $(karar "$ISTEMCI_ACILIS" "$SINIR_ACILIS") |
 | resident memory after ${BEKLEME} s on the lock screen | $ISTEMCI_RSS MB | $TABAN_RSS MB | $(oran "$ISTEMCI_RSS" "$TABAN_RSS") | ≤ 1.5 × floor | $(karar "$ISTEMCI_RSS" "$SINIR_RSS") |
 | CPU of one core, lock screen (${CPU_SURE} s) | $ISTEMCI_KILIT_CPU % | $TABAN_CPU % | — | ≤ 5 % | $(karar "$ISTEMCI_KILIT_CPU" 5) |
 | CPU of one core, mini counter (${CPU_SURE} s) | $ISTEMCI_MINI_CPU % | $TABAN_CPU % | — | ≤ 0.5 % | $(karar "$ISTEMCI_MINI_CPU" 0.5) |
 | "durum" frame to window arranged ($DEGISIM changes) | median $PENCERE_MEDYAN ms, p99 $PENCERE_P99 ms | — | — | — | — |
 | "durum" frame to view decision ($DEGISIM changes) | median $KARAR_MEDYAN ms, p99 $KARAR_P99 ms | — | — | — | — |
 
-Start-up, each run (ms): client $(grep -v medyan <<<"$ISTEMCI_ACILIS_TUM" | tr '\n' ' ')· floor $(grep -v medyan <<<"$TABAN_ACILIS_TUM" | tr '\n' ' ')
+Start-up, each run (ms): client $(tr -s ' \n' ' ' <<<"$ISTEMCI_ACILIS_TUM")· floor $(tr -s ' \n' ' ' <<<"$TABAN_ACILIS_TUM")
 Window arrangement by change:
 $(grep -v 'yerleşti\|kararı' <<<"$PENCERE")
 View decision inside the window run: $PENCERE_ICI_KARAR

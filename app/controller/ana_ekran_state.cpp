@@ -56,6 +56,9 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
     return it == oturum.durum->end() || it->is_null() ? QStringLiteral("null") : metinBicimi(*it);
   };
   baglanti_ = std::make_unique<KasaBaglantisi>(ayar_, saat_, std::move(a), std::move(o));
+  // The screen built before the start is the one the settings call for (the lock on a
+  // paired seat), not a setup screen thrown away a moment later.
+  gorunum_ = olmasiGereken();
 }
 
 AnaEkranState::~AnaEkranState() {

@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
 #include <QRandomGenerator>
 
 #include <array>
@@ -34,8 +35,6 @@ QString KesuSahiplik::yeniAnahtar() {
 
 void KesuSahiplik::sor(const QString& makineKimligi, const QString& anahtar, const Json& ozellik,
                        std::function<void(std::optional<Json>)> cevap) {
-  // One client per request, closed at once afterwards.
-  auto* ag = new QNetworkAccessManager(this);
   QUrl adres = temel_;
   adres.setPath(QStringLiteral("/api/kesu-makine"));
   QNetworkRequest istek(adres);
@@ -47,49 +46,60 @@ void KesuSahiplik::sor(const QString& makineKimligi, const QString& anahtar, con
   govde["mk"] = utf8(makineKimligi);
   govde["anahtar"] = utf8(anahtar);
   govde["ozellik"] = ozellik;
-  QNetworkReply* cevapNesnesi = ag->post(istek, QByteArray::fromStdString(jsonYaz(govde)));
 
   struct Durum {
     bool bitti = false;
     Saat::Kimlik sinir = 0;
+    QPointer<QNetworkAccessManager> ag;
+    QPointer<QNetworkReply> yanit;
   };
   auto d = std::make_shared<Durum>();
-  QPointer<QNetworkReply> r(cevapNesnesi);
-  auto bitir = [this, d, ag, cevap](std::optional<Json> sonuc) {
+  auto bitir = [this, d, cevap](std::optional<Json> sonuc) {
     if (d->bitti) return;
     d->bitti = true;
     saat_.iptal(d->sinir);
-    ag->deleteLater();  // drops any open connection with it
+    if (d->ag) d->ag->deleteLater();  // drops any open connection with it
     cevap(std::move(sonuc));
   };
-  auto zamanAsimi = [r, bitir] {
-    if (r) r->abort();
+  auto zamanAsimi = [d, bitir] {
+    if (d->yanit) d->yanit->abort();
     bitir(std::nullopt);
   };
   // Connecting may take 8 s; once the request is out, the answer has 12 s.
   d->sinir = saat_.birKez(kBaglantiSiniriMs, zamanAsimi);
-  connect(cevapNesnesi, &QNetworkReply::requestSent, this, [this, d, zamanAsimi] {
+
+  // Sent from the event loop: the first HTTPS client of the process loads the TLS
+  // library, which must not hold up the window that the controller's start is showing.
+  QTimer::singleShot(0, this, [this, d, bitir, zamanAsimi, istek,
+                               beden = QByteArray::fromStdString(jsonYaz(govde))] {
     if (d->bitti) return;
-    saat_.iptal(d->sinir);
-    d->sinir = saat_.birKez(kCevapSiniriMs, zamanAsimi);
-  });
-  connect(cevapNesnesi, &QNetworkReply::finished, this, [this, cevapNesnesi, bitir] {
-    if (cevapNesnesi->error() != QNetworkReply::NoError &&
-        cevapNesnesi->attribute(QNetworkRequest::HttpStatusCodeAttribute).isNull()) {
-      return bitir(std::nullopt);  // no answer at all
-    }
-    const int durum = cevapNesnesi->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray govde = cevapNesnesi->readAll();
-    if (durum != 200) {
-      if (gunluk_) {
-        gunluk_->gunluk(QStringLiteral("KESU sahiplik sorusu: ") + QString::number(durum) +
-                        u' ' + QString::fromUtf8(govde));
+    // One client per request, closed at once afterwards.
+    d->ag = new QNetworkAccessManager(this);
+    QNetworkReply* cevapNesnesi = d->ag->post(istek, beden);
+    d->yanit = cevapNesnesi;
+    connect(cevapNesnesi, &QNetworkReply::requestSent, this, [this, d, zamanAsimi] {
+      if (d->bitti) return;
+      saat_.iptal(d->sinir);
+      d->sinir = saat_.birKez(kCevapSiniriMs, zamanAsimi);
+    });
+    connect(cevapNesnesi, &QNetworkReply::finished, this, [this, cevapNesnesi, bitir] {
+      if (cevapNesnesi->error() != QNetworkReply::NoError &&
+          cevapNesnesi->attribute(QNetworkRequest::HttpStatusCodeAttribute).isNull()) {
+        return bitir(std::nullopt);  // no answer at all
       }
-      return bitir(std::nullopt);
-    }
-    auto j = jsonCoz(std::string_view(govde.constData(), static_cast<size_t>(govde.size())));
-    if (!j || !j->is_object()) return bitir(std::nullopt);
-    bitir(std::move(*j));
+      const int durum = cevapNesnesi->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+      const QByteArray govde = cevapNesnesi->readAll();
+      if (durum != 200) {
+        if (gunluk_) {
+          gunluk_->gunluk(QStringLiteral("KESU sahiplik sorusu: ") + QString::number(durum) +
+                          u' ' + QString::fromUtf8(govde));
+        }
+        return bitir(std::nullopt);
+      }
+      auto j = jsonCoz(std::string_view(govde.constData(), static_cast<size_t>(govde.size())));
+      if (!j || !j->is_object()) return bitir(std::nullopt);
+      bitir(std::move(*j));
+    });
   });
 }
 
