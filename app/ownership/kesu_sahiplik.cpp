@@ -19,7 +19,21 @@ namespace vek {
 KesuSahiplik::KesuSahiplik(QUrl temel, Saat& saat, Ayar* gunluk, QObject* ebeveyn)
     : QObject(ebeveyn), temel_(std::move(temel)), saat_(saat), gunluk_(gunluk) {}
 
-KesuSahiplik::~KesuSahiplik() = default;
+struct KesuSahiplik::Soru {
+  bool bitti = false;
+  Saat::Kimlik sinir = 0;
+  QPointer<QNetworkAccessManager> ag;
+  QPointer<QNetworkReply> yanit;
+};
+
+// A question still open never answers once its client is gone: its time limit would
+// otherwise call back into a destroyed object.
+KesuSahiplik::~KesuSahiplik() {
+  for (const auto& d : acikSorular_) {
+    d->bitti = true;
+    saat_.iptal(d->sinir);
+  }
+}
 
 QUrl KesuSahiplik::varsayilanAdres() {
   return QUrl(QStringLiteral("https://") + QString::fromUtf8(yapi::kKesuHost));
@@ -47,17 +61,13 @@ void KesuSahiplik::sor(const QString& makineKimligi, const QString& anahtar, con
   govde["anahtar"] = utf8(anahtar);
   govde["ozellik"] = ozellik;
 
-  struct Durum {
-    bool bitti = false;
-    Saat::Kimlik sinir = 0;
-    QPointer<QNetworkAccessManager> ag;
-    QPointer<QNetworkReply> yanit;
-  };
-  auto d = std::make_shared<Durum>();
+  auto d = std::make_shared<Soru>();
+  acikSorular_.push_back(d);
   auto bitir = [this, d, cevap](std::optional<Json> sonuc) {
     if (d->bitti) return;
     d->bitti = true;
     saat_.iptal(d->sinir);
+    std::erase(acikSorular_, d);
     if (d->ag) d->ag->deleteLater();  // drops any open connection with it
     cevap(std::move(sonuc));
   };

@@ -4,6 +4,9 @@
 
 #include <QObject>
 #include <QSslConfiguration>
+
+#include <memory>
+#include <vector>
 #include <QString>
 #include <QUrl>
 
@@ -42,10 +45,13 @@ class KesuSahiplik : public QObject {
            std::function<void(std::optional<Json>)> cevap);
 
  private:
+  struct Soru;
+
   QUrl temel_;
   Saat& saat_;
   Ayar* gunluk_;
   std::optional<QSslConfiguration> ssl_;
+  std::vector<std::shared_ptr<Soru>> acikSorular_;  // their time limits sit on the clock
 };
 
 }  // namespace vek
