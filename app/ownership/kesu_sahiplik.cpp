@@ -9,8 +9,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QTimer>
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include <array>
 
@@ -81,11 +81,11 @@ void KesuSahiplik::sor(const QString& makineKimligi, const QString& anahtar, con
   // Sent from the event loop: the first HTTPS client of the process loads the TLS
   // library, which must not hold up the window that the controller's start is showing.
   QTimer::singleShot(0, this, [this, d, bitir, zamanAsimi, istek,
-                               beden = QByteArray::fromStdString(jsonYaz(govde))] {
+                               gonderilecek = QByteArray::fromStdString(jsonYaz(govde))] {
     if (d->bitti) return;
     // One client per request, closed at once afterwards.
     d->ag = new QNetworkAccessManager(this);
-    QNetworkReply* cevapNesnesi = d->ag->post(istek, beden);
+    QNetworkReply* cevapNesnesi = d->ag->post(istek, gonderilecek);
     d->yanit = cevapNesnesi;
     connect(cevapNesnesi, &QNetworkReply::requestSent, this, [this, d, zamanAsimi] {
       if (d->bitti) return;

@@ -4,14 +4,13 @@
 
 #include <QObject>
 #include <QSslConfiguration>
-
-#include <memory>
-#include <vector>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QNetworkAccessManager;
 
