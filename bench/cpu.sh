@@ -16,19 +16,9 @@ if [ -z "${VEK_IZOLE:-}" ]; then
 fi
 source tests/e2e/xvfb.sh
 source tests/e2e/kasa_sim.sh
-HZ=$(getconf CLK_TCK)
+source bench/olcum.sh
 
-# CPU seconds used by a process (user + system).
-cpu() { awk -v hz="$HZ" '{print ($14 + $15) / hz}' "/proc/$1/stat"; }
-olc() {  # olc PID SECONDS -> percent of one core
-  local a b
-  a=$(cpu "$1")
-  sleep "$2"
-  b=$(cpu "$1")
-  awk -v a="$a" -v b="$b" -v s="$2" 'BEGIN{printf "%.2f", (b - a) * 100 / s}'
-}
-
-xvfb_baslat 1920x1080x24
+xvfb_baslat 1920x1080x24 || exit 1
 build/bin/bench_taban & taban=$!
 BASLATILANLAR+=("$taban")
 pencere_bekle taban 10 >/dev/null

@@ -17,23 +17,15 @@ if [ -z "${VEK_IZOLE:-}" ]; then
 fi
 source tests/e2e/xvfb.sh
 source tests/e2e/kasa_sim.sh
+source bench/olcum.sh
 BIN=build/bin
 ACILIS_TUR=3
 ACILIS_TEKRAR=5
 BEKLEME=10   # seconds on the lock screen before the memory is read
 CPU_SURE=30
 DEGISIM=200
-HZ=$(getconf CLK_TCK)
 
 dur() { echo "hepsi.sh: $*" >&2; exit 1; }
-cpu() { awk -v hz="$HZ" '{print ($14 + $15) / hz}' "/proc/$1/stat"; }
-olc() {  # olc PID SECONDS -> percent of one core
-  local a b
-  a=$(cpu "$1")
-  sleep "$2"
-  b=$(cpu "$1")
-  awk -v a="$a" -v b="$b" -v s="$2" 'BEGIN{printf "%.2f", (b - a) * 100 / s}'
-}
 rss_mb() { awk '/^VmRSS:/{printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 yuk() { cut -d' ' -f1-3 /proc/loadavg; }
 oran() { awk -v a="$1" -v b="$2" 'BEGIN{if (b > 0) printf "%.2f", a / b; else print "—"}'; }
@@ -41,7 +33,7 @@ oran() { awk -v a="$1" -v b="$2" 'BEGIN{if (b > 0) printf "%.2f", a / b; else pr
 karar() { awk -v a="$1" -v s="$2" 'BEGIN{print (a <= s) ? "met" : "missed"}'; }
 
 YUK_BAS=$(yuk)
-xvfb_baslat 1920x1080x24
+xvfb_baslat 1920x1080x24 || exit 1
 demo_ev
 kasa_baslat "$BIN/kasa-sim" --duyuru-araligi 1000 --onay-gecikme -1 --sessiz
 kasa_bekle "ws://127.0.0.1:47800/kesu" 10 || dur "kasa-sim açılmadı"

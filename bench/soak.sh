@@ -48,7 +48,7 @@ eylem() { printf '%6s %s\n' "$(gecen)" "${1:0:200}" >> "$EYLEM_LOG"; }
 kasa() { eylem "$*"; printf '%s\n' "$*" >&7; }
 dur() { echo "soak: $*" >&2; exit 1; }
 
-xvfb_baslat 1920x1080x24
+xvfb_baslat 1920x1080x24 || exit 1
 demo_ev
 AYAR=$AYAR_KLASORU/ayar.json
 
