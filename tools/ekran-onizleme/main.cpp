@@ -1,8 +1,11 @@
 // Looks at the lock screen without a cashier.
 //   ekran-onizleme [--cikti DIR] [--boyut WxH]   renders states to DIR/kilit-*.png (offscreen)
+//   ekran-onizleme --galeri DIR                   every screen in fixed states to DIR/*.png
 //   ekran-onizleme --canli SANIYE [--boyut WxH] [--durum AD]
 //                                                shows the animated screen in a window
 //                                                for SANIYE seconds (cost measurements)
+#include "galeri.h"
+
 #include "app/screens/kilit.h"
 #include "app/screens/tam_ekran.h"
 #include "app/screens/vek_app.h"
@@ -86,7 +89,11 @@ int main(int argc, char** argv) {
       {QStringLiteral("canli"), QStringLiteral("animate for N seconds"), QStringLiteral("saniye")});
   secenekler.addOption({QStringLiteral("durum"), QStringLiteral("state to show"),
                         QStringLiteral("ad"), QStringLiteral("bos-sure")});
+  secenekler.addOption({QStringLiteral("galeri"), QStringLiteral("every screen to a PNG folder"),
+                        QStringLiteral("dizin")});
   secenekler.process(uygulama);
+  if (secenekler.isSet(QStringLiteral("galeri")))
+    return galeriYap(secenekler.value(QStringLiteral("galeri")));
   const QSize boyut = boyutOku(secenekler.value(QStringLiteral("boyut")));
   auto tum = durumlar();
 
