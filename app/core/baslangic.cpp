@@ -21,7 +21,6 @@ void Baslangic::calistir(const BaslangicAyarlari& a, Bitti bitti) {
     switch (sahip) {
       case TekilKopya::Sahip::kopya:
         // Another copy holds the seat: end quietly, touching nothing.
-        tekil_.reset();
         bitti_(std::nullopt);
         return;
       case TekilKopya::Sahip::bos:

@@ -63,27 +63,28 @@ void TekilKopya::selamla() {
 
 void TekilKopya::sor(std::function<void(Sahip)> sonuc) {
   struct Soru {
-    QTcpSocket soket;
+    QTcpSocket* soket;  // a child of this object, so it never outlives it
     QByteArray gelen;
     std::function<void(Sahip)> sonuc;
     bool bitti = false;
   };
   auto soru = std::make_shared<Soru>();
+  soru->soket = new QTcpSocket(this);
   soru->sonuc = std::move(sonuc);
-  // Settled once. The socket goes from the event loop, never inside one of its signals.
-  // Its signals and the time limit both belong to this object, so neither outlives it.
+  // Settled once. Its signals and the time limit belong to this object, so neither
+  // outlives it; the socket goes from the event loop, never inside one of its signals.
   auto bitir = [this, soru](Sahip s) {
     if (soru->bitti) return;
     soru->bitti = true;
     soruSiniri_.iptal();
-    soru->soket.disconnect();
-    soru->soket.abort();
-    QMetaObject::invokeMethod(&soru->soket, [soru] {}, Qt::QueuedConnection);
+    soru->soket->disconnect(this);
+    soru->soket->abort();
+    soru->soket->deleteLater();
     soru->sonuc(s);
   };
   // A whole line decides; so does a line too long or an end without one.
   auto incele = [soru, bitir](bool sonaErdi) {
-    soru->gelen += soru->soket.read(kEnUzunSatir - soru->gelen.size());
+    soru->gelen += soru->soket->read(kEnUzunSatir - soru->gelen.size());
     const qsizetype son = soru->gelen.indexOf('\n');
     if (son >= 0) {
       bitir(selamMi(soru->gelen.left(son + 1)) ? Sahip::kopya : Sahip::baskasi);
@@ -91,9 +92,9 @@ void TekilKopya::sor(std::function<void(Sahip)> sonuc) {
       bitir(Sahip::baskasi);
     }
   };
-  connect(&soru->soket, &QTcpSocket::readyRead, this, [incele] { incele(false); });
-  connect(&soru->soket, &QTcpSocket::errorOccurred, this,
-          [soru, bitir, incele](QAbstractSocket::SocketError hata) {
+  connect(soru->soket, &QTcpSocket::readyRead, this, [incele] { incele(false); });
+  connect(soru->soket, &QTcpSocket::errorOccurred, this,
+          [bitir, incele](QAbstractSocket::SocketError hata) {
             if (hata == QAbstractSocket::ConnectionRefusedError) {
               bitir(Sahip::bos);
             } else {
@@ -101,7 +102,7 @@ void TekilKopya::sor(std::function<void(Sahip)> sonuc) {
             }
           });
   soruSiniri_.birKez(a_.selamSiniriMs, [bitir] { bitir(Sahip::baskasi); });
-  soru->soket.connectToHost(QHostAddress::LocalHost, a_.port);
+  soru->soket->connectToHost(QHostAddress::LocalHost, a_.port);
 }
 
 void TekilKopya::israrEt(std::function<void()> alindi) {

@@ -29,7 +29,7 @@ DEB=$GECICI/cikti/tarvento-vek_${SURUM}_$(dpkg --print-architecture).deb
 [ "$(dpkg-deb -f "$DEB" Package)" = tarvento-vek ] || hata "paket adı: $(dpkg-deb -f "$DEB" Package)"
 [ "$(dpkg-deb -f "$DEB" Version)" = "$SURUM" ] || hata "sürüm: $(dpkg-deb -f "$DEB" Version)"
 # Library dependencies are worked out from the binaries, not written by hand.
-for bagimlilik in libqt6widgets6 libqt6websockets6 libqrencode4 libc6; do
+for bagimlilik in libqt6widgets6 libqt6websockets6 libqrencode4 libc6 polkitd; do
   dpkg-deb -f "$DEB" Depends | grep -q "\b$bagimlilik\b" ||
     hata "Depends içinde $bagimlilik yok: $(dpkg-deb -f "$DEB" Depends)"
 done
@@ -247,10 +247,16 @@ export PATH=$GECICI/sahte-systemctl:$PATH
 
 # With systemd the user's instance is started, never asking for a password, and the
 # client is not started beside it.
+mkdir -p "$GECICI/systemd"
+export VEK_SYSTEMD_DIZINI=$GECICI/systemd
 SAHTE_SONUC=0 timeout 20 "$BASLAT"; kod=$?
 [ "$kod" = 0 ] || hata "servis varken başlatıcı çıkış kodu $kod"
 [ "$(cat "$SAHTE_GUNLUK" 2>/dev/null)" = "--no-ask-password start $(systemd-escape --template=tarvento-vek@.service "$(id -un)")" ] ||
   hata "systemctl çağrıları: $(cat "$SAHTE_GUNLUK" 2>/dev/null)"
+# When systemd refuses (staff masked the service), nothing starts in its place.
+SAHTE_SONUC=1 timeout 20 "$BASLAT"; kod=$?
+[ "$kod" != 0 ] || hata "maskelenmiş servisle başlatıcı başarı bildirdi"
+[ ! -e "$HOME/.local/share/$KIMLIK" ] || hata "maskelenmiş servis yerine istemci başladı"
 
 # The service's main process: nothing without a display, else the client itself (the
 # same process, so systemd sees its exit status and signals).
@@ -267,6 +273,7 @@ kill -KILL "$servis"; wait "$servis" 2>/dev/null; kod=$?
 [ "$kod" = 137 ] || hata "öldürülen istemcinin çıkış durumu $kod"
 
 # Without systemd the installed client starts directly; a second start ends with 0.
+export VEK_SYSTEMD_DIZINI=$GECICI/yok
 SAHTE_SONUC=1 "$BASLAT" & ilk=$!
 BASLATILANLAR+=("$ilk")
 pencere_bekle "tarvento VEK" 30 >/dev/null || hata "kurulu istemcinin penceresi görünmedi"
