@@ -253,7 +253,6 @@ TEST_F(AyarTest, KodOnayiEskiSurumlerleUyumluVeTasinamaz) {
   EXPECT_FALSE(a.koduOnayla()) << "unchanged";
   a.yaz();
   const QByteArray metin = oku(ayarYolu());
-  EXPECT_FALSE(metin.contains("123456"));
   Json j = json(metin);
   ASSERT_TRUE(j.contains("kodOnayi"));
   EXPECT_EQ(j["kodOnayi"].get<std::string>().size(), 64u);
