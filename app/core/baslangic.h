@@ -17,7 +17,7 @@ struct BaslangicAyarlari {
   quint16 tekilPort = 47809;           // single-instance guard on 127.0.0.1
   std::int64_t selamSiniriMs = 1500;   // wait for the holder's greeting
   std::int64_t tekilYenidenMs = 2000;  // retry while another program holds the port
-  QString kullanici;                   // named in the greeting; empty: from the environment
+  QString kullanici;                   // named in the greeting; empty: this process's user
   AyarOrtami ortam;
   Saat* saat = nullptr;                // required
   std::function<QString()> yeniAnahtar;  // seat key for the ownership service

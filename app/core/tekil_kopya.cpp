@@ -3,6 +3,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace vek {
 
 namespace {
@@ -10,17 +13,18 @@ namespace {
 constexpr char kSelamOneki[] = "tarvento_vek ";
 constexpr qsizetype kEnUzunSatir = 256;
 
-QString ortamdakiKullanici() {
-  QString k = qEnvironmentVariable("USER");
-  if (k.isEmpty()) k = qEnvironmentVariable("LOGNAME");
-  return k.isEmpty() ? QStringLiteral("?") : k;
+QString surecinKullanicisi() {
+  if (const passwd* p = ::getpwuid(::geteuid()); p && p->pw_name) {
+    return QString::fromLocal8Bit(p->pw_name);
+  }
+  return QString::number(::geteuid());
 }
 
 }  // namespace
 
 TekilKopya::TekilKopya(Ayarlari a, Saat& saat, QObject* ebeveyn)
     : QObject(ebeveyn), a_(std::move(a)), israr_(&saat), soruSiniri_(&saat) {
-  if (a_.kullanici.isEmpty()) a_.kullanici = ortamdakiKullanici();
+  if (a_.kullanici.isEmpty()) a_.kullanici = surecinKullanicisi();
 }
 
 TekilKopya::~TekilKopya() = default;

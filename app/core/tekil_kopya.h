@@ -30,7 +30,7 @@ class TekilKopya : public QObject {
     quint16 port = 47809;
     std::int64_t selamSiniriMs = 1500;  // how long a second start waits for the greeting
     std::int64_t yenidenMs = 2000;      // retry while another program holds the port
-    QString kullanici;                  // named in the greeting; empty: from the environment
+    QString kullanici;                  // named in the greeting; empty: this process's user
   };
 
   TekilKopya(Ayarlari a, Saat& saat, QObject* ebeveyn = nullptr);

@@ -109,6 +109,7 @@ printf '{"kod":"123456","pc":true}' >"$AYAR"
 timeout 120 python3 -c '
 import socket, time
 s = socket.socket()
+s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
 s.bind(("127.0.0.1", 47809))
 s.listen(8)
 s.settimeout(0.2)
