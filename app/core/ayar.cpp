@@ -153,10 +153,10 @@ QString Ayar::imza(const Json& degerler) const {
 
 // Its own message prefix, so a tag can never pass for the signature of a record.
 QString Ayar::kodEtiketi(const QString& kod) const {
-  return QString::fromLatin1(
-      QMessageAuthenticationCode::hash("kodOnayi|" + kod.toUtf8(), imzaAnahtari(ortam_.makineAdi),
-                                       QCryptographicHash::Sha256)
-          .toHex());
+  return QString::fromLatin1(QMessageAuthenticationCode::hash("kodOnayi|" + kod.toUtf8(),
+                                                              imzaAnahtari(ortam_.makineAdi),
+                                                              QCryptographicHash::Sha256)
+                                 .toHex());
 }
 
 bool Ayar::koduOnayla() {

@@ -56,8 +56,10 @@ void Baslangic::devam(bool portBaskasinda) {
       return;
     }
     if (simdi < bitis) {
-      ayar.gunluk(QStringLiteral("kapalı kalma süresi ") + ayar.kapaliBitis->metin() +
-                  QStringLiteral(" 30 dakikadan uzak, geçersiz sayıldı (saat geri alınmış olabilir)"));
+      ayar.gunluk(QStringLiteral("kapalı kalma süresinin sonu 30 dakikadan ileride (") +
+                  ayar.kapaliBitis->metin() +
+                  QStringLiteral("): geçersiz sayıldı, silindi; bilgisayarın saati geri "
+                                 "alınmış olabilir"));
     }
     ayar.kapaliBitis.reset();
     ayar.yaz();

@@ -19,7 +19,7 @@ struct BaslangicAyarlari {
   std::int64_t tekilYenidenMs = 2000;  // retry while another program holds the port
   QString kullanici;                   // named in the greeting; empty: this process's user
   AyarOrtami ortam;
-  Saat* saat = nullptr;                // required
+  Saat* saat = nullptr;                  // required
   std::function<QString()> yeniAnahtar;  // seat key for the ownership service
   // Background services started without waiting; each may be empty.
   std::function<void(Ayar&)> izlemeBaslat;

@@ -232,8 +232,9 @@ TEST_F(AyarTest, ImzasizDosyaKapaliSureVeKiralamaTasiyamaz) {
     EXPECT_EQ(a.kod, "123456");
     EXPECT_TRUE(a.pc);
     EXPECT_EQ(a.salon, "S");
-    EXPECT_TRUE(oku(gunlukYolu()).endsWith(
-        QString(" imzasız ayar dosyası: %1 yok sayıldı\n").arg(d.gunlukte).toUtf8()))
+    EXPECT_TRUE(
+        oku(gunlukYolu())
+            .endsWith(QString(" imzasız ayar dosyası: %1 yok sayıldı\n").arg(d.gunlukte).toUtf8()))
         << oku(gunlukYolu()).toStdString();
     // Written back signed, without them; the next start finds nothing amiss.
     const Json j = json(oku(ayarYolu()));
@@ -293,10 +294,10 @@ TEST_F(AyarTest, KodOnayiEskiSurumlerleUyumluVeTasinamaz) {
     const char* ad;
     QString etiket;
   };
-  for (const Sahte& s : {Sahte{"başka makinenin etiketi", baska.kodOnayi},
-                         Sahte{"başka kodun etiketi", b.kodOnayi},
-                         Sahte{"büyük harf", d.kodOnayi.toUpper()},
-                         Sahte{"kodun kendisi", QStringLiteral("111111")}}) {
+  for (const Sahte& s :
+       {Sahte{"başka makinenin etiketi", baska.kodOnayi}, Sahte{"başka kodun etiketi", b.kodOnayi},
+        Sahte{"büyük harf", d.kodOnayi.toUpper()},
+        Sahte{"kodun kendisi", QStringLiteral("111111")}}) {
     SCOPED_TRACE(s.ad);
     Json el = j;
     el["kod"] = "111111";

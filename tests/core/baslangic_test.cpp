@@ -4,13 +4,13 @@
 #include "tests/destek/manuel_saat.h"
 #include "tests/destek/sahte_kasa.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -112,8 +112,8 @@ TEST_F(BaslangicTest, SelamSatiri) {
   EXPECT_EQ(TekilKopya::selamSatiri("masa"), "tarvento_vek masa\n");
   EXPECT_EQ(TekilKopya::selamSatiri("a b\nc"), "tarvento_vek a_b_c\n");
   EXPECT_TRUE(TekilKopya::selamMi("tarvento_vek masa\n"));
-  for (const char* yanlis : {"tarvento_vek \n", "tarvento_vek masa", "SSH-2.0-OpenSSH\n",
-                             "HTTP/1.1 200 OK\n", "\n"}) {
+  for (const char* yanlis :
+       {"tarvento_vek \n", "tarvento_vek masa", "SSH-2.0-OpenSSH\n", "HTTP/1.1 200 OK\n", "\n"}) {
     EXPECT_FALSE(TekilKopya::selamMi(yanlis)) << yanlis;
   }
 }
@@ -123,10 +123,10 @@ TEST_F(BaslangicTest, SelamSatiri) {
 TEST_F(BaslangicTest, PortuTutanBaskaProgramSeyiriDurduramaz) {
   struct Isgalci {
     const char* ad;
-    const char* cevap;    // written on every connection; null: nothing
-    bool hemenKapat;      // closes each connection at once
-    bool dinlemeden;      // bound only, never listening
-    bool sinirBeklenir;   // only the time limit decides
+    const char* cevap;   // written on every connection; null: nothing
+    bool hemenKapat;     // closes each connection at once
+    bool dinlemeden;     // bound only, never listening
+    bool sinirBeklenir;  // only the time limit decides
   };
   const Isgalci isgalciler[] = {
       {"hiç yazmayan", nullptr, false, false, true},
@@ -182,7 +182,8 @@ TEST_F(BaslangicTest, PortuTutanBaskaProgramSeyiriDurduramaz) {
       QFile f(ev.path() + "/tarvento_vek/baglanti.log");
       return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }());
-    EXPECT_TRUE(satir.contains(QStringLiteral("127.0.0.1:%1").arg(a_.tekilPort))) << satir.toStdString();
+    EXPECT_TRUE(satir.contains(QStringLiteral("127.0.0.1:%1").arg(a_.tekilPort)))
+        << satir.toStdString();
     EXPECT_TRUE(satir.contains(QStringLiteral("selamı gelmedi"))) << satir.toStdString();
 
     // Retried every 2 s while the other program holds it; taken once it is gone.
@@ -212,8 +213,8 @@ TEST_F(BaslangicTest, KapaliSureSinirlari) {
     bool gunluge;
   };
   const Durum durumlar[] = {
-      {1800, true, false}, {1860, true, false}, {1861, false, true},
-      {86400, false, true}, {0, false, false},  {-5, false, false},
+      {1800, true, false},  {1860, true, false}, {1861, false, true},
+      {86400, false, true}, {0, false, false},   {-5, false, false},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.ilerideSn);

@@ -142,7 +142,8 @@ TEST(KasaSimUcUca, KurulumdaYazilanKodCevrimdisiYetkiVermez) {
   h.arayuz = &dialog;
   AnaEkranState s(std::move(h));
   s.baslat();
-  ASSERT_TRUE(bekle([&] { return s.oturum.durum.has_value(); }, 10000)) << kasa->cikti().toStdString();
+  ASSERT_TRUE(bekle([&] { return s.oturum.durum.has_value(); }, 10000))
+      << kasa->cikti().toStdString();
 
   // The salon's cashier now wants another code: the seat is refused and shows setup.
   kasa.reset();
