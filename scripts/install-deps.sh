@@ -12,9 +12,12 @@ PACKAGES=(
   xvfb xdotool x11-utils imagemagick zbar-tools openbox iproute2 util-linux
   fonts-dejavu-core openssl ca-certificates
   clang libclang-rt-14-dev
-  # making and checking the Debian package
-  dpkg-dev file desktop-file-utils python3
+  # making and checking the Debian package (systemd-analyze checks its units)
+  dpkg-dev file desktop-file-utils python3 systemd
 )
+# The package's polkit rule is JavaScript; its test runs it with node. Any node will do,
+# so Debian's is installed only when there is none.
+if ! command -v node >/dev/null 2>&1; then PACKAGES+=(nodejs); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

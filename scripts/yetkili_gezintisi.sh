@@ -8,12 +8,16 @@ source tests/e2e/xvfb.sh
 source tests/e2e/kasa_sim.sh
 YETKILI_SIMGESI="1840 1018"  # bottom-right corner of the lock screen
 
-# Offline: no cashier; the pairing code is the staff code.
+# Offline: the cashier accepted the seat's code, then went away; that code is the staff
+# code now.
 xvfb_baslat 1920x1080x24 || exit 1
 demo_ev
+kasa_baslat build/bin/kasa-sim --duyuru-araligi 300
 build/bin/tarvento_vek & BASLATILANLAR+=("$!")
 pencere_bekle "tarvento VEK" 20 >/dev/null
-sleep 2
+kasa_bekle '^>> {"tip":"durum"' 20
+kill "$KASA_PID"
+sleep 5
 xdotool mousemove $YETKILI_SIMGESI click 1; sleep 1.5
 xdotool type --delay 40 "999999"; xdotool key Return; sleep 1
 import -window root docs/screenshots/yetkili-cevrimdisi-hata.png

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -134,14 +135,41 @@ Json Ayar::degerler() const {
   return d;
 }
 
+namespace {
+
+QByteArray imzaAnahtari(const QString& makineAdi) {
+  return QByteArray(yapi::kImzaOnek) + makineAdi.toUtf8() + QByteArray(yapi::kImzaSonek);
+}
+
+}  // namespace
+
 QString Ayar::imza(const Json& degerler) const {
-  const QByteArray anahtarMetni =
-      QByteArray(yapi::kImzaOnek) + ortam_.makineAdi.toUtf8() + QByteArray(yapi::kImzaSonek);
   const std::string mesaj = jsonYaz(degerler);
-  return QString::fromLatin1(QMessageAuthenticationCode::hash(
-                                 QByteArray::fromStdString(mesaj), anahtarMetni,
-                                 QCryptographicHash::Sha256)
+  return QString::fromLatin1(QMessageAuthenticationCode::hash(QByteArray::fromStdString(mesaj),
+                                                              imzaAnahtari(ortam_.makineAdi),
+                                                              QCryptographicHash::Sha256)
                                  .toHex());
+}
+
+// Its own message prefix, so a tag can never pass for the signature of a record.
+QString Ayar::kodEtiketi(const QString& kod) const {
+  return QString::fromLatin1(QMessageAuthenticationCode::hash("kodOnayi|" + kod.toUtf8(),
+                                                              imzaAnahtari(ortam_.makineAdi),
+                                                              QCryptographicHash::Sha256)
+                                 .toHex());
+}
+
+bool Ayar::koduOnayla() {
+  if (kod.isEmpty()) return false;
+  const QString etiket = kodEtiketi(kod);
+  if (etiket == kodOnayi) return false;
+  kodOnayi = etiket;
+  return true;
+}
+
+bool Ayar::kasaninOnayladigiKod(const QString& aday) const {
+  if (kodOnayi.isEmpty() || aday.isEmpty()) return false;
+  return sabitZamandaEsit(kodEtiketi(aday).toLatin1(), kodOnayi.toLatin1());
 }
 
 void Ayar::doldur(const Json& n) {
@@ -158,6 +186,7 @@ void Ayar::doldur(const Json& n) {
   firma = metinBicimi(n, "firma");
   engelFirma = metinBicimi(n, "engelFirma");
   calinti = bayrak(n, "calinti");
+  kodOnayi = metinBicimi(n, "kodOnayi");
 }
 
 Ayar Ayar::oku(AyarOrtami ortam) {
@@ -182,6 +211,20 @@ Ayar Ayar::oku(AyarOrtami ortam) {
   ayar.doldur(*nesne);
   const auto imzaUyesi = nesne->find("imza");
   if (imzaUyesi == nesne->end() || imzaUyesi->is_null()) {
+    // An installer may provision a pairing this way, nothing that keeps the seat away
+    // or pairs it elsewhere: those fields count as a hand edit.
+    QStringList yoksayilan;
+    if (ayar.kapaliBitis) yoksayilan << QStringLiteral("kapaliBitis");
+    if (!ayar.kira.isEmpty()) yoksayilan << QStringLiteral("kira");
+    if (!ayar.kiraAnahtar.isEmpty()) yoksayilan << QStringLiteral("kiraAnahtar");
+    if (!yoksayilan.isEmpty()) {
+      ayar.gunluk(QStringLiteral("imzasız ayar dosyası: ") + yoksayilan.join(QStringLiteral(", ")) +
+                  QStringLiteral(" yok sayıldı"));
+      ayar.kapaliBitis.reset();
+      ayar.kira.clear();
+      ayar.kiraAnahtar.clear();
+      ayar.kurcalama = true;
+    }
     ayar.gevsek = false;
     ayar.yaz();
   } else if (!imzaUyesi->is_string() ||
@@ -204,7 +247,9 @@ void Ayar::yaz() {
   const auto yol = dosya();
   if (!yol) return;
   Json d = degerler();
-  d["imza"] = utf8(imza(d));
+  const QString i = imza(d);
+  if (!kodOnayi.isEmpty()) d["kodOnayi"] = utf8(kodOnayi);
+  d["imza"] = utf8(i);
   const std::string metin = jsonYaz(d);
   atomikYaz(*yol, QByteArray::fromStdString(metin));
 }

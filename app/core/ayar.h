@@ -38,6 +38,10 @@ class Ayar {
   QString firma;
   QString engelFirma;
   bool calinti = false;
+  // The last pairing code a cashier accepted on this seat, as a keyed tag (never the
+  // code itself). Written beside the signed values, outside the signed message, so
+  // older copies still read the file as genuine; the tag carries its own proof.
+  QString kodOnayi;
 
   Ayar() = default;
   explicit Ayar(AyarOrtami ortam) : ortam_(std::move(ortam)) {}
@@ -54,8 +58,14 @@ class Ayar {
 
   bool tamam() const { return kod.size() == 6 || !kiraAnahtar.isEmpty(); }
 
+  // A cashier accepted the current code; true when that changed what is stored.
+  bool koduOnayla();
+  // The code is the one a cashier accepted last on this seat.
+  bool kasaninOnayladigiKod(const QString& kod) const;
+
   Json degerler() const;                    // the ordered object without "imza"
   QString imza(const Json& degerler) const;  // 64 lower-case hex digits
+  QString kodEtiketi(const QString& kod) const;  // the tag stored in "kodOnayi"
 
   QString ayarDosyasi() const;
   QString gunlukDosyasi() const { return gunlukDosyasi_; }

@@ -2,40 +2,79 @@
 
 #include "saat.h"
 
-#include <QTcpServer>
-
 namespace vek {
 
 Baslangic::Baslangic() = default;
 Baslangic::~Baslangic() = default;
 
-std::optional<Ayar> Baslangic::calistir(const BaslangicAyarlari& a) {
-  // Another copy holds the port: end quietly, touching nothing.
-  tekil_ = std::make_unique<QTcpServer>();
-  if (!tekil_->listen(QHostAddress::LocalHost, a.tekilPort)) {
-    tekil_.reset();
-    return std::nullopt;
+void Baslangic::calistir(const BaslangicAyarlari& a, Bitti bitti) {
+  Q_ASSERT(a.saat);
+  a_ = a;
+  bitti_ = std::move(bitti);
+  tekil_ = std::make_unique<TekilKopya>(
+      TekilKopya::Ayarlari{a.tekilPort, a.selamSiniriMs, a.tekilYenidenMs, a.kullanici}, *a.saat);
+  if (tekil_->al()) {
+    devam(false);
+    return;
+  }
+  tekil_->sor([this](TekilKopya::Sahip sahip) {
+    switch (sahip) {
+      case TekilKopya::Sahip::kopya:
+        // Another copy holds the seat: end quietly, touching nothing.
+        bitti_(std::nullopt);
+        return;
+      case TekilKopya::Sahip::bos:
+        // It ended meanwhile.
+        devam(!tekil_->al());
+        return;
+      case TekilKopya::Sahip::baskasi:
+        devam(true);
+        return;
+    }
+  });
+}
+
+void Baslangic::devam(bool portBaskasinda) {
+  Ayar ayar = Ayar::oku(a_.ortam);
+
+  if (portBaskasinda) {
+    // Without the port the seat still runs: another program must not keep it away.
+    const QString port = QStringLiteral("127.0.0.1:%1").arg(tekil_->port());
+    ayar.gunluk(QStringLiteral("tekil kopya portu ") + port +
+                QStringLiteral(" başka bir program tarafından tutuluyor (tarvento VEK selamı "
+                               "gelmedi); port 2 saniyede bir yeniden denenecek"));
+    tekil_->israrEt([gunlukcu = ayar, port] {
+      gunlukcu.gunluk(QStringLiteral("tekil kopya portu ") + port + QStringLiteral(" alındı"));
+    });
   }
 
-  Ayar ayar = Ayar::oku(a.ortam);
-
   if (ayar.kapaliBitis) {
-    const QDateTime simdi = a.saat ? a.saat->simdi() : QDateTime::currentDateTime();
-    if (simdi < ayar.kapaliBitis->an) return std::nullopt;
+    const QDateTime simdi = a_.saat->simdi();
+    const QDateTime& bitis = ayar.kapaliBitis->an;
+    if (simdi < bitis && simdi.msecsTo(bitis) <= kEnUzunKapaliMs) {
+      bitti_(std::nullopt);
+      return;
+    }
+    if (simdi < bitis) {
+      ayar.gunluk(QStringLiteral("kapalı kalma süresinin sonu 30 dakikadan ileride (") +
+                  ayar.kapaliBitis->metin() +
+                  QStringLiteral("): geçersiz sayıldı, silindi; bilgisayarın saati geri "
+                                 "alınmış olabilir"));
+    }
     ayar.kapaliBitis.reset();
     ayar.yaz();
   }
 
-  if (a.izlemeBaslat) a.izlemeBaslat(ayar);
-  if (a.kimlikOku) a.kimlikOku(ayar);
+  if (a_.izlemeBaslat) a_.izlemeBaslat(ayar);
+  if (a_.kimlikOku) a_.kimlikOku(ayar);
 
-  if (ayar.anahtar.isEmpty() && a.yeniAnahtar) {
-    ayar.anahtar = a.yeniAnahtar();
+  if (ayar.anahtar.isEmpty() && a_.yeniAnahtar) {
+    ayar.anahtar = a_.yeniAnahtar();
     ayar.yaz();
   }
 
-  if (a.reklamlarBaslat) a.reklamlarBaslat(ayar);
-  return ayar;
+  if (a_.reklamlarBaslat) a_.reklamlarBaslat(ayar);
+  bitti_(std::move(ayar));
 }
 
 }  // namespace vek

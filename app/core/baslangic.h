@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ayar.h"
+#include "tekil_kopya.h"
 
 #include <QtGlobal>
 
@@ -8,16 +9,17 @@
 #include <memory>
 #include <optional>
 
-class QTcpServer;
-
 namespace vek {
 
 class Saat;
 
 struct BaslangicAyarlari {
-  quint16 tekilPort = 47809;  // single-instance guard on 127.0.0.1
+  quint16 tekilPort = 47809;           // single-instance guard on 127.0.0.1
+  std::int64_t selamSiniriMs = 1500;   // wait for the holder's greeting
+  std::int64_t tekilYenidenMs = 2000;  // retry while another program holds the port
+  QString kullanici;                   // named in the greeting; empty: this process's user
   AyarOrtami ortam;
-  const Saat* saat = nullptr;
+  Saat* saat = nullptr;                  // required
   std::function<QString()> yeniAnahtar;  // seat key for the ownership service
   // Background services started without waiting; each may be empty.
   std::function<void(Ayar&)> izlemeBaslat;
@@ -29,15 +31,29 @@ struct BaslangicAyarlari {
 // period, background services and the seat key.
 class Baslangic {
  public:
+  using Bitti = std::function<void(std::optional<Ayar>)>;
+
   Baslangic();
   ~Baslangic();
 
-  // The settings when the client goes on; none when it must end at once with
-  // exit code 0 (another copy runs, or staff closed it for a while).
-  std::optional<Ayar> calistir(const BaslangicAyarlari& a);
+  // Calls `bitti` once: with the settings when the client goes on, with none when it
+  // must end at once with exit code 0 (another copy runs, or staff closed it for a
+  // while). With the port free that happens before this returns; when something else
+  // holds the port, from the event loop once the holder has been asked who it is.
+  void calistir(const BaslangicAyarlari& a, Bitti bitti);
+
+  // Staff close the seat for 30 minutes; a closing period further ahead than this
+  // (plus a minute) comes from a clock that was moved and is not honoured.
+  static constexpr std::int64_t kEnUzunKapaliMs = (1800 + 60) * 1000;
+
+  bool tekilTutuluyor() const { return tekil_ && tekil_->tutuluyor(); }
 
  private:
-  std::unique_ptr<QTcpServer> tekil_;  // held open for the life of the process
+  void devam(bool portBaskasinda);
+
+  BaslangicAyarlari a_;
+  Bitti bitti_;
+  std::unique_ptr<TekilKopya> tekil_;  // held for the life of the process
 };
 
 }  // namespace vek

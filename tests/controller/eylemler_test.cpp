@@ -6,6 +6,8 @@
 #include "tests/destek/sahte_pencere.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QTcpServer>
 
 namespace vek {
 namespace {
@@ -46,6 +48,7 @@ class EylemTest : public test::DenetleyiciDuzenegi {
       ASSERT_TRUE(bekle([&] { return !kasa_.tipi("merhaba").empty(); }));
     } else {
       ayar_.kod = "123456";
+      ayar_.koduOnayla();  // a cashier accepted it on an earlier run
       baslat(hazirla);
     }
   }
@@ -166,6 +169,61 @@ TEST_F(EylemTest, EksikAyarlaHerKodYanlis) {
   baslat([this](AnaEkranHizmetleri& h) { h.arayuz = &arayuz_; });
   EXPECT_EQ(dene("kapat", ""), QString("Kod yanlış."));
   EXPECT_EQ(s_->yanlisDeneme, 1);
+}
+
+// The customer's way in: after the cashier refused the code the setup screen needs no
+// staff check, so a customer can save any code there. Offline, only a code that a
+// cashier accepted on this seat opens the staff functions.
+TEST_F(EylemTest, KurulumdaYazilanKodCevrimdisiYetkiVermez) {
+  kur(true);
+  durumGonder({{"durum", "kilitli"}});
+  kasa_.gonder({{"tip", "hata"}, {"mesaj", "Eşleştirme kodu yanlış."}});
+  ASSERT_TRUE(bekle([&] { return s_->gorunum() == Gorunum::kurulum; }));
+  auto k = std::get<KurulumGirdileri>(s_->ekranTanimi());
+  ASSERT_TRUE(k.onKaydet);
+  EXPECT_FALSE(k.yetkiliAyar);
+  const quint16 olu = [] {
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort();
+  }();
+  k.onKaydet(QStringLiteral("127.0.0.1:%1").arg(olu), "111111", false);
+  ASSERT_TRUE(bekle([&] { return s_->baglanti().basarisizDeneme > 0; }));
+  ASSERT_FALSE(s_->baglanti().bagli());
+  EXPECT_EQ(ayar_.kod, "111111");
+
+  for (const char* islem : {"kapat", "masaustu", "ayar"}) {
+    EXPECT_EQ(dene(islem, "111111"), QString("Kod yanlış.")) << islem;
+  }
+  // Staff still get in with the code the cashier accepted.
+  EXPECT_EQ(dene("ayar", "123456"), std::nullopt);
+  // The same after a restart: the file does not hold the typed code as accepted.
+  const Ayar okunan = Ayar::oku(ortam_);
+  EXPECT_EQ(okunan.kod, "111111");
+  EXPECT_FALSE(okunan.kasaninOnayladigiKod("111111"));
+  EXPECT_TRUE(okunan.kasaninOnayladigiKod("123456"));
+  QFile dosya(tmp_.path() + "/tarvento_vek/ayar.json");
+  ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(dosya.readAll().contains("123456")) << "the accepted code is kept as a tag";
+}
+
+TEST_F(EylemTest, HicOnaylanmamisKodCevrimdisiYetkiVermez) {
+  ayar_.kod = "123456";  // e.g. from an installer's file, never taken by a cashier
+  baslat([this](AnaEkranHizmetleri& h) { h.arayuz = &arayuz_; });
+  EXPECT_EQ(dene("kapat", "123456"), QString("Kod yanlış."));
+  EXPECT_EQ(s_->yanlisDeneme, 1);
+}
+
+TEST_F(EylemTest, KasaninGonderdigiYeniKodCevrimdisiGecer) {
+  kur(true);
+  durumGonder({{"durum", "kilitli"}});
+  kasa_.gonder({{"tip", "yeniKod"}, {"kod", "654321"}});
+  ASSERT_TRUE(bekle([&] { return ayar_.kod == "654321"; }));
+  kasa_.dur();
+  kasa_.kopar();
+  ASSERT_TRUE(bekle([&] { return !s_->baglanti().bagli(); }));
+  EXPECT_EQ(dene("ayar", "123456"), QString("Kod yanlış."));
+  EXPECT_EQ(dene("ayar", "654321"), std::nullopt);
 }
 
 TEST_F(EylemTest, CevrimiciOzetVeZamanAsimi) {

@@ -203,6 +203,110 @@ TEST_F(AyarTest, ImzasizDosyaYalnizcaGevsekKilidiKaybeder) {
   EXPECT_FALSE(Ayar::oku(ortam_).kurcalama);
 }
 
+// An unsigned file may pair the seat, as installers do, but never keep it away (a
+// closing period) or pair it by a rental: such fields count as a hand edit.
+TEST_F(AyarTest, ImzasizDosyaKapaliSureVeKiralamaTasiyamaz) {
+  struct Durum {
+    const char* ek;
+    const char* gunlukte;
+  };
+  const Durum durumlar[] = {
+      {R"("kapaliBitis":"2099-01-01T00:00:00.000")", "kapaliBitis"},
+      {R"("kapaliBitis":null,"kira":"r1","kiraAnahtar":"rk1")", "kira, kiraAnahtar"},
+      {R"("kapaliBitis":"2099-01-01T00:00:00","kiraAnahtar":"rk1","gevsek":true)",
+       "kapaliBitis, kiraAnahtar"},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ek);
+    QFile::remove(gunlukYolu());
+    yaz(ayarYolu(), QByteArray(R"({"kasaAdres":"10.0.0.5","kod":"123456","pc":true,"salon":"S",)") +
+                        d.ek + "}");
+    Ayar a = Ayar::oku(ortam_);
+    EXPECT_FALSE(a.kapaliBitis);
+    EXPECT_TRUE(a.kira.isEmpty());
+    EXPECT_TRUE(a.kiraAnahtar.isEmpty());
+    EXPECT_FALSE(a.gevsek);
+    EXPECT_TRUE(a.kurcalama);
+    // The pairing an installer provides stays.
+    EXPECT_EQ(a.kasaAdres, "10.0.0.5");
+    EXPECT_EQ(a.kod, "123456");
+    EXPECT_TRUE(a.pc);
+    EXPECT_EQ(a.salon, "S");
+    EXPECT_TRUE(
+        oku(gunlukYolu())
+            .endsWith(QString(" imzasız ayar dosyası: %1 yok sayıldı\n").arg(d.gunlukte).toUtf8()))
+        << oku(gunlukYolu()).toStdString();
+    // Written back signed, without them; the next start finds nothing amiss.
+    const Json j = json(oku(ayarYolu()));
+    EXPECT_TRUE(j["kapaliBitis"].is_null());
+    EXPECT_FALSE(j.contains("kiraAnahtar"));
+    EXPECT_FALSE(Ayar::oku(ortam_).kurcalama);
+  }
+}
+
+// The tag of the code a cashier accepted sits outside the signed message: older copies,
+// which sign only the fields they know, still take the file as genuine.
+TEST_F(AyarTest, KodOnayiEskiSurumlerleUyumluVeTasinamaz) {
+  Ayar a(ortam_);
+  a.kod = "123456";
+  EXPECT_FALSE(a.kasaninOnayladigiKod("123456"));
+  EXPECT_TRUE(a.koduOnayla());
+  EXPECT_FALSE(a.koduOnayla()) << "unchanged";
+  a.yaz();
+  const QByteArray metin = oku(ayarYolu());
+  Json j = json(metin);
+  ASSERT_TRUE(j.contains("kodOnayi"));
+  EXPECT_EQ(j["kodOnayi"].get<std::string>().size(), 64u);
+  std::vector<std::string> anahtarlar;
+  for (auto it = j.begin(); it != j.end(); ++it) anahtarlar.push_back(it.key());
+  EXPECT_EQ(anahtarlar.end()[-2], "kodOnayi");
+  EXPECT_EQ(anahtarlar.back(), "imza");
+  // What an older copy checks: the signature over the fields it knows.
+  Json eski = j;
+  eski.erase("kodOnayi");
+  eski.erase("imza");
+  EXPECT_EQ(j["imza"], utf8(a.imza(eski)));
+
+  Ayar b = Ayar::oku(ortam_);
+  EXPECT_FALSE(b.kurcalama);
+  EXPECT_TRUE(b.kasaninOnayladigiKod("123456"));
+  EXPECT_FALSE(b.kasaninOnayladigiKod("123457"));
+  EXPECT_FALSE(b.kasaninOnayladigiKod(""));
+
+  // A file an older copy wrote has no tag: nothing is taken as accepted.
+  Json eskiDosya = eski;
+  eskiDosya["imza"] = j["imza"];
+  yaz(ayarYolu(), QByteArray::fromStdString(jsonYaz(eskiDosya)));
+  Ayar c = Ayar::oku(ortam_);
+  EXPECT_FALSE(c.kurcalama);
+  EXPECT_FALSE(c.kasaninOnayladigiKod("123456"));
+
+  // A tag made for another code, or on another machine, opens nothing.
+  AyarOrtami baskaMakine = ortam_;
+  baskaMakine.makineAdi = "masa-2";
+  Ayar baska(baskaMakine);
+  baska.kod = "111111";
+  baska.koduOnayla();
+  Ayar d(ortam_);
+  d.kod = "111111";
+  d.koduOnayla();
+  struct Sahte {
+    const char* ad;
+    QString etiket;
+  };
+  for (const Sahte& s :
+       {Sahte{"başka makinenin etiketi", baska.kodOnayi}, Sahte{"başka kodun etiketi", b.kodOnayi},
+        Sahte{"büyük harf", d.kodOnayi.toUpper()},
+        Sahte{"kodun kendisi", QStringLiteral("111111")}}) {
+    SCOPED_TRACE(s.ad);
+    Json el = j;
+    el["kod"] = "111111";
+    el["kodOnayi"] = utf8(s.etiket);
+    yaz(ayarYolu(), QByteArray::fromStdString(jsonYaz(el)));
+    EXPECT_FALSE(Ayar::oku(ortam_).kasaninOnayladigiKod("111111"));
+  }
+}
+
 TEST_F(AyarTest, DegerlerMetinBicimineVeBayraklaraCevrilir) {
   yaz(ayarYolu(),
       R"({"kasaAdres":null,"kod":12,"gevsek":"true","pc":1,"salon":3.5,"kapaliBitis":"yarın","bilinmeyen":1,"imza":null})");

@@ -209,6 +209,7 @@ class YetkiliDialogDenetleyici : public test::DenetleyiciDuzenegi, public Arayuz
 TEST_F(YetkiliDialogDenetleyici, CevrimdisiDenemeYasagiHataSatirinda) {
   test::AyiklamaYakalayici ayiklama;
   ayar_.kod = QStringLiteral("482913");
+  ayar_.koduOnayla();  // a cashier accepted it on an earlier run
   baslat([this](AnaEkranHizmetleri& h) { h.arayuz = this; });
   s_->yetkili();
   ASSERT_TRUE(dialog_);
