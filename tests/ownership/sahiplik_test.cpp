@@ -124,6 +124,37 @@ TEST_F(SahiplikTest, YeniKiraKiraAnahtariylaBaglanir) {
   EXPECT_EQ(Ayar::oku(ortam_).kira, yazilan.kira);
 }
 
+// An answer whose "durum" is none of the four, or missing, changes nothing: a stolen
+// seat stays on its stolen screen, in memory as in the file.
+TEST_F(SahiplikTest, BilinmeyenDurumHicbirSeyDegistirmez) {
+  ayar_.calinti = true;
+  ayar_.sahipli = true;
+  ayar_.firma = "Hız Sim";
+  ayar_.yaz();
+  kur({});
+  const Json cevaplar[] = {
+      {{"durum", "bakimda"}, {"firma", "Başka"}},
+      {{"durum", "CALINTI"}},
+      {{"durum", 42}},
+      {{"durum", Json::array({"sahipsiz"})}},
+      {{"firma", "Başka"}, {"kod", "ABCDEFGH"}},
+      Json::object(),
+  };
+  for (const Json& c : cevaplar) {
+    SCOPED_TRACE(c.dump());
+    s_->sahiplikUygula(c);
+    ilerle(1000);
+    EXPECT_TRUE(ayar_.calinti);
+    EXPECT_TRUE(ayar_.sahipli);
+    EXPECT_EQ(ayar_.firma, "Hız Sim");
+    EXPECT_TRUE(Ayar::oku(ortam_).calinti);
+    EXPECT_EQ(s_->gorunum(), Gorunum::kurulum);
+    EXPECT_TRUE(std::holds_alternative<CalintiGirdileri>(s_->ekranTanimi()));
+    EXPECT_EQ(s_->sahiplikDurumu, std::nullopt);
+  }
+  EXPECT_TRUE(gunluk().filter("KESU:").isEmpty()) << gunluk().join('\n').toStdString();
+}
+
 TEST_F(SahiplikTest, AnahtarsizVeyaKimliksizSorulmaz) {
   baslat([this](AnaEkranHizmetleri& h) {
     h.makineKimligiServisi = &kimlik_;
