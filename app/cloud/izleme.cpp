@@ -200,13 +200,14 @@ QString Izleme::istisnaMetni(std::exception_ptr e) {
 
 QString Izleme::temizle(const QString& metin) {
   // \w and \d of the patterns are ASCII only; \s is every white space a script
-  // engine knows, written out because PCRE's \s would be ASCII here.
+  // engine knows, written out because PCRE's \s would be ASCII here. Home folders are
+  // those of macOS and Windows ("Users") and of Linux ("home").
   static const QRegularExpression eposta(
       QStringLiteral(R"([A-Za-z0-9_.+-]+@[A-Za-z0-9_-]+\.[A-Za-z0-9_.-]+)"));
   static const QRegularExpression rakamlar(QStringLiteral("[0-9]{7,}"));
-  static const QRegularExpression evKlasoru(
-      QStringLiteral(R"((/Users/|\\Users\\)[^/\\\t\n\x0B\f\r \x{A0}\x{1680}\x{2000}-\x{200A})"
-                     R"(\x{2028}\x{2029}\x{202F}\x{205F}\x{3000}\x{FEFF}]+)"));
+  static const QRegularExpression evKlasoru(QStringLiteral(
+      R"((/Users/|\\Users\\|/home/)[^/\\\t\n\x0B\f\r \x{A0}\x{1680}\x{2000}-\x{200A})"
+      R"(\x{2028}\x{2029}\x{202F}\x{205F}\x{3000}\x{FEFF}]+)"));
   QString s = metin;
   s.replace(eposta, QStringLiteral("[eposta]"));
   s.replace(rakamlar, QStringLiteral("[sayi]"));

@@ -40,7 +40,13 @@ TEST(IzlemeTemizle, KisiselVerilerDegisir) {
       {"/Users/ali veli", "[kullanici] veli"},
       {"/Users/ali\u00A0x", "[kullanici]\u00A0x"},  // non-breaking space ends the name too
       {"/Users/", "/Users/"},
-      {"/home/ali/x", "/home/ali/x"},
+      // Linux's home folders as well.
+      {"/home/ali/x", "[kullanici]/x"},
+      {"/home/ayşe.yılmaz/.local/share/x", "[kullanici]/.local/share/x"},
+      {"dosya /home/ali", "dosya [kullanici]"},
+      {"/home/", "/home/"},
+      {"/homes/ali/x", "/homes/ali/x"},
+      {"/var/home/ali/x", "/var[kullanici]/x"},
       // In order: the e-mail first, then the digits, then the home folder.
       {"/Users/ali1234567@x.io/a", "[kullanici]/a"},
       {"/Users/ali12345678/a", "[kullanici]/a"},
