@@ -170,6 +170,7 @@ void KasaBaglantisi::acildi(QWebSocket* ws, const QString& hedef) {
   }
 
   kanal_ = ws;
+  reddedilenEslesme_.reset();
   sonBekliyor_ = false;
   bagliAdres = hedef;
   basarisizDeneme = 0;
@@ -231,7 +232,20 @@ void KasaBaglantisi::sonraTekrar() {
   tekrar_.birKez(kiraRed ? 20 * 1000 : 3 * 1000, [this] { baglan(); });
 }
 
+QString KasaBaglantisi::eslesme() const {
+  return ayar_.kiraAnahtar.isEmpty()
+             ? QStringLiteral("kod:") + ayar_.kod
+             : QStringLiteral("kira:") + ayar_.kira + u':' + ayar_.kiraAnahtar;
+}
+
+void KasaBaglantisi::reddedildi() {
+  if (kanal_) reddedilenEslesme_ = eslesme();
+}
+
 void KasaBaglantisi::merhaba() {
+  // A cashier that rejected this pairing and keeps the link open would otherwise get
+  // it again every 4 seconds, and answer each with another rejection.
+  if (reddedilenEslesme_ && *reddedilenEslesme_ == eslesme()) return;
   sonMerhabaMs = saat_.monotonMs();
   mesajlar::MerhabaBilgisi b;
   b.kod = ayar_.kod;

@@ -69,6 +69,9 @@ class KasaBaglantisi : public QObject {
   // The seat closes the current link itself; its end is handled as any other and
   // logged with this reason.
   void kanaliKapat(const QString& neden);
+  // The cashier rejected the hello on the current link: no hello with the same
+  // pairing goes out on it again (a new link, or a new code, greets anew).
+  void reddedildi();
 
   bool bagli() const { return kanal_ != nullptr; }
   QWebSocket* kanal() const { return kanal_; }
@@ -107,6 +110,7 @@ class KasaBaglantisi : public QObject {
   void basarisiz(QWebSocket* ws, const QString& hedef, const QString& hata);
   void koptu(QWebSocket* ws);
   void sonuIsle(QWebSocket* ws);
+  QString eslesme() const;  // what the hello pairs with
   bool ekranda() const { return olaylar_.ekranda && olaylar_.ekranda(); }
   void ciz() {
     if (olaylar_.yenidenCiz) olaylar_.yenidenCiz();
@@ -125,6 +129,7 @@ class KasaBaglantisi : public QObject {
   qint64 kuyrukBoyu_ = 0;
   bool islemeBekliyor_ = false;
   bool sonBekliyor_ = false;                  // the link ended; its queued frames come first
+  std::optional<QString> reddedilenEslesme_;  // rejected on the current link
 };
 
 }  // namespace vek

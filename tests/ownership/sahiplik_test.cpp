@@ -155,6 +155,38 @@ TEST_F(SahiplikTest, BilinmeyenDurumHicbirSeyDegistirmez) {
   EXPECT_TRUE(gunluk().filter("KESU:").isEmpty()) << gunluk().join('\n').toStdString();
 }
 
+// A cashier that answers every hello with a rejection and keeps the link open (as the
+// demo cashier does) gets the rejected code once; a new code on the same link is greeted
+// once more. The ownership service is asked at the setup view's pace, not per rejection.
+TEST_F(SahiplikTest, RedSonrasiMerhabaVeSoruYagmuruYok) {
+  kodlaEslestir(kasa_.adres());
+  kasa_.gelince = [this](const Json& j) {
+    if (j.value("tip", "") == "merhaba")
+      kasa_.gonder({{"tip", "hata"}, {"mesaj", "Kod geçersiz."}});
+  };
+  kur({});
+  ASSERT_TRUE(bekle([&] { return s_->kurulumGerekli; }));
+  auto sure = [&](int saniye) {
+    for (int i = 0; i < saniye; ++i) {
+      ilerle(1000);
+      bekle([] { return false; }, 20);  // the cashier's answers travel
+    }
+  };
+  sure(60);
+  EXPECT_EQ(kasa_.tipi("merhaba").size(), 1u);
+  EXPECT_EQ(gunlukSay("kasa reddetti: Kod geçersiz."), 1);
+  EXPECT_EQ(sahiplik_.soru, 5);  // at the start, then every 15 s on the setup view
+  EXPECT_TRUE(s_->baglanti().bagli());
+
+  kasa_.gonder({{"tip", "yeniKod"}, {"kod", "654321"}});
+  ASSERT_TRUE(bekle([&] { return ayar_.kod == "654321"; }));
+  sure(20);
+  ASSERT_EQ(kasa_.tipi("merhaba").size(), 2u);
+  EXPECT_EQ(kasa_.tipi("merhaba").back()["kod"], "654321");
+  EXPECT_EQ(gunlukSay("kasa reddetti: Kod geçersiz."), 2);
+  EXPECT_EQ(sahiplik_.soru, 6);
+}
+
 TEST_F(SahiplikTest, AnahtarsizVeyaKimliksizSorulmaz) {
   baslat([this](AnaEkranHizmetleri& h) {
     h.makineKimligiServisi = &kimlik_;
