@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-websockets-dev libqt6opengl6-dev
+  qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev libxcb1-dev
   nlohmann-json3-dev libqrencode-dev
   libgtest-dev libgmock-dev googletest

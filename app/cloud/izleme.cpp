@@ -3,7 +3,11 @@
 #include "belge_okuma.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStringList>
 #include <QThread>
 
@@ -123,17 +127,25 @@ void Izleme::mesajYakala(QtMsgType tur, const QMessageLogContext& baglam, const 
                 .arg(baglam.line)
                 .arg(QString::fromUtf8(baglam.function ? baglam.function : ""));
   yigin += yiginMetni();
-  izleme->hata(metin, yigin, ag);
+  if (tur == QtFatalMsg) {
+    if (!ag) izleme->olumculHata(metin, yigin);  // the process ends right after this
+  } else {
+    izleme->hata(metin, yigin, ag);
+  }
 }
 
 void Izleme::sonlanmaYakala() {
   Izleme* izleme = etkin.load();
-  if (izleme && !raporda && QThread::currentThread() == izleme->thread()) {
+  if (izleme && !raporda) {
     // The exception has not been unwound yet, so the stack still shows where it came from.
-    if (auto e = std::current_exception())
-      izleme->istisna(e, yiginMetni());
-    else
-      izleme->hata(QStringLiteral("std::terminate"), yiginMetni());
+    try {
+      auto e = std::current_exception();
+      if (!e)
+        izleme->olumculHata(QStringLiteral("std::terminate"), yiginMetni());
+      else if (!agIstisnasiMi(e))
+        izleme->olumculHata(istisnaMetni(e), yiginMetni());
+    } catch (...) {
+    }
   }
   if (std::terminate_handler onceki = oncekiSonlanma.load()) onceki();
   std::abort();
@@ -151,14 +163,81 @@ void Izleme::hata(const QString& metin, const QString& yigin, bool agHatasi) noe
     struct Birak {
       ~Birak() { raporda = false; }
     } birak;
-    const QString m = temizle(metin);
-    if (gorulen_.size() >= kEnFazlaRapor) return;
-    const QByteArray ozet = QCryptographicHash::hash(m.toUtf8(), QCryptographicHash::Sha256);
-    if (gorulen_.contains(ozet)) return;
-    gorulen_.insert(ozet);
-    gonder(raporBelgesi(surum_, m, temizle(yigin), saat_.simdi()));
+    const QByteArray belge = raporHazirla(metin, yigin);
+    if (!belge.isEmpty()) gonder(belge);
   } catch (...) {
     // Reporting must never add a failure of its own.
+  }
+}
+
+void Izleme::olumculHata(const QString& metin, const QString& yigin) noexcept {
+  if (raporda) return;
+  try {
+    raporda = true;
+    struct Birak {
+      ~Birak() { raporda = false; }
+    } birak;
+    // Another thread leaves the list of reported messages alone: the process is
+    // ending, what counts is that the report reaches the disk.
+    const QByteArray belge = QThread::currentThread() == thread()
+                                 ? raporHazirla(metin, yigin)
+                                 : QByteArray::fromStdString(jsonYaz(raporBelgesi(
+                                       surum_, temizle(metin), temizle(yigin), saat_.simdi())));
+    if (!belge.isEmpty()) diskeYaz(belge);
+  } catch (...) {
+  }
+}
+
+QByteArray Izleme::raporHazirla(const QString& metin, const QString& yigin) {
+  const QString m = temizle(metin);
+  if (gorulen_.size() >= kEnFazlaRapor) return {};
+  const QByteArray ozet = QCryptographicHash::hash(m.toUtf8(), QCryptographicHash::Sha256);
+  if (gorulen_.contains(ozet)) return {};
+  gorulen_.insert(ozet);
+  return QByteArray::fromStdString(jsonYaz(raporBelgesi(surum_, m, temizle(yigin), saat_.simdi())));
+}
+
+void Izleme::diskeYaz(const QByteArray& belge) const noexcept {
+  try {
+    if (bekleyenKlasoru_.isEmpty() || !QDir().mkpath(bekleyenKlasoru_)) return;
+    const QDir klasor(bekleyenKlasoru_);
+    if (klasor.entryList({QStringLiteral("*.json")}, QDir::Files).size() >= kEnFazlaBekleyen)
+      return;
+    // Named by time and a random part; written whole or not at all.
+    QSaveFile f(
+        klasor.filePath(QStringLiteral("%1-%2.json")
+                            .arg(QDateTime::currentMSecsSinceEpoch())
+                            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.write(belge);
+    f.commit();
+  } catch (...) {
+  }
+}
+
+void Izleme::bekleyenleriGonder() {
+  if (bekleyenKlasoru_.isEmpty()) return;
+  const QDir klasor(bekleyenKlasoru_);
+  for (const QString& ad : klasor.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+    const QString yol = klasor.filePath(ad);
+    QFile f(yol);
+    const QByteArray icerik = f.open(QIODevice::ReadOnly) ? f.read(64 * 1024 + 1) : QByteArray();
+    const auto belge = icerik.size() <= 64 * 1024
+                           ? jsonCoz(std::string_view(icerik.constData(), icerik.size()))
+                           : std::nullopt;
+    if (!belge || !belge->is_object() || !belge->contains("fields")) {
+      QFile::remove(yol);  // damaged: it will never be sent
+      continue;
+    }
+    BulutIstekTanimi tanim;
+    tanim.yontem = "POST";
+    tanim.adres = ayar_.belgeAdresi(QStringLiteral("hataKayitlari"));
+    tanim.govde = QByteArray::fromStdString(jsonYaz(*belge));
+    tanim.icerikTuru = "application/json; charset=utf-8";
+    // Kept for a later start while the store cannot be reached; gone once it answered.
+    BulutIstegi::gonder(this, saat_, ayar_, std::move(tanim), [yol](const BulutYaniti& y) {
+      if (!y.agHatasi) QFile::remove(yol);
+    });
   }
 }
 
@@ -200,13 +279,14 @@ QString Izleme::istisnaMetni(std::exception_ptr e) {
 
 QString Izleme::temizle(const QString& metin) {
   // \w and \d of the patterns are ASCII only; \s is every white space a script
-  // engine knows, written out because PCRE's \s would be ASCII here.
+  // engine knows, written out because PCRE's \s would be ASCII here. Home folders are
+  // those of macOS and Windows ("Users") and of Linux ("home").
   static const QRegularExpression eposta(
       QStringLiteral(R"([A-Za-z0-9_.+-]+@[A-Za-z0-9_-]+\.[A-Za-z0-9_.-]+)"));
   static const QRegularExpression rakamlar(QStringLiteral("[0-9]{7,}"));
-  static const QRegularExpression evKlasoru(
-      QStringLiteral(R"((/Users/|\\Users\\)[^/\\\t\n\x0B\f\r \x{A0}\x{1680}\x{2000}-\x{200A})"
-                     R"(\x{2028}\x{2029}\x{202F}\x{205F}\x{3000}\x{FEFF}]+)"));
+  static const QRegularExpression evKlasoru(QStringLiteral(
+      R"((/Users/|\\Users\\|/home/)[^/\\\t\n\x0B\f\r \x{A0}\x{1680}\x{2000}-\x{200A})"
+      R"(\x{2028}\x{2029}\x{202F}\x{205F}\x{3000}\x{FEFF}]+)"));
   QString s = metin;
   s.replace(eposta, QStringLiteral("[eposta]"));
   s.replace(rakamlar, QStringLiteral("[sayi]"));
@@ -261,11 +341,11 @@ Json Izleme::raporBelgesi(const QString& surum, const QString& mesaj, const QStr
   return Json{{"fields", std::move(alanlar)}};
 }
 
-void Izleme::gonder(const Json& belge) {
+void Izleme::gonder(const QByteArray& belge) {
   BulutIstekTanimi tanim;
   tanim.yontem = "POST";
   tanim.adres = ayar_.belgeAdresi(QStringLiteral("hataKayitlari"));
-  tanim.govde = QByteArray::fromStdString(jsonYaz(belge));
+  tanim.govde = belge;
   tanim.icerikTuru = "application/json; charset=utf-8";
   // No retry and no queue: a report that cannot be sent is lost.
   BulutIstegi::gonder(this, saat_, ayar_, std::move(tanim), {});

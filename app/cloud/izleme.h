@@ -48,6 +48,17 @@ class Izleme : public QObject {
   // Reports one error: network failures, repeats and everything after the 20th are
   // dropped; the rest is scrubbed and sent without waiting. Never throws.
   void hata(const QString& metin, const QString& yigin = {}, bool agHatasi = false) noexcept;
+  // The same for an error that ends the process (std::terminate, a fatal message): a
+  // request started now would never leave, so the report is written to the folder of
+  // waiting reports, from any thread, and sent at the next start.
+  void olumculHata(const QString& metin, const QString& yigin = {}) noexcept;
+
+  // Where reports made at a fatal end wait ("" : nowhere, they are lost). At most
+  // kEnFazlaBekleyen wait at a time.
+  static constexpr int kEnFazlaBekleyen = 5;
+  void bekleyenKlasoruAyarla(const QString& klasor) { bekleyenKlasoru_ = klasor; }
+  // Sends the waiting reports; each is deleted once the store answered it.
+  void bekleyenleriGonder();
   // The same for a caught exception; AgHatasi and network system errors are dropped.
   void istisna(std::exception_ptr e, const QString& yigin = {}) noexcept;
 
@@ -84,7 +95,9 @@ class Izleme : public QObject {
   void yeniSurumDegisti();
 
  private:
-  void gonder(const Json& belge);
+  void gonder(const QByteArray& belge);
+  QByteArray raporHazirla(const QString& metin, const QString& yigin);  // empty: drop it
+  void diskeYaz(const QByteArray& belge) const noexcept;
   static void mesajYakala(QtMsgType tur, const QMessageLogContext& baglam, const QString& metin);
   [[noreturn]] static void sonlanmaYakala();
 
@@ -93,6 +106,7 @@ class Izleme : public QObject {
   QString surum_;
   std::optional<QString> yeniSurum_;
   QSet<QByteArray> gorulen_;  // SHA-256 of each scrubbed message reported
+  QString bekleyenKlasoru_;
   bool basladi_ = false;
   bool kancali_ = false;  // this instance holds the process's hooks
 };

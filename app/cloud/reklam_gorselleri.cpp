@@ -5,29 +5,47 @@
 
 namespace vek {
 
-namespace {
-
-constexpr int kCozmeSiniriMb = 64;  // a small file may still claim a huge picture
-
-QImage resimCoz(const QByteArray& veri) {
-  QBuffer tampon;
-  tampon.setData(veri);
-  tampon.open(QIODevice::ReadOnly);
-  QImageReader okuyucu(&tampon);
-  okuyucu.setAllocationLimit(kCozmeSiniriMb);
-  return okuyucu.read();
+ReklamGorselleri::ReklamGorselleri(Saat& saat, BulutAyari ayar, QObject* ebeveyn)
+    : QObject(ebeveyn), saat_(saat), ayar_(std::move(ayar)) {
+  havuz_.setMaxThreadCount(1);
 }
 
-}  // namespace
+// A decode still running posts its result to this object: it must have finished first.
+ReklamGorselleri::~ReklamGorselleri() {
+  havuz_.clear();
+  havuz_.waitForDone();
+}
 
-ReklamGorselleri::ReklamGorselleri(Saat& saat, BulutAyari ayar, QObject* ebeveyn)
-    : QObject(ebeveyn), saat_(saat), ayar_(std::move(ayar)) {}
+QImage ReklamGorselleri::coz(const QByteArray& veri, const QSize& kutu) {
+  QBuffer tampon;
+  tampon.setData(veri);
+  if (!tampon.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bicim = QImageReader::imageFormat(&tampon);
+  if (bicim != "png" && bicim != "jpeg" && bicim != "webp" && bicim != "gif") return {};
+  tampon.seek(0);
+  QImageReader okuyucu(&tampon, bicim);
+  okuyucu.setDecideFormatFromContent(false);
+  okuyucu.setAllocationLimit(kCozmeSiniriMb);
+  const QSize boyut = okuyucu.size();
+  if (boyut.isValid() && kutu.isValid() &&
+      (boyut.width() > kutu.width() || boyut.height() > kutu.height())) {
+    okuyucu.setScaledSize(boyut.scaled(kutu, Qt::KeepAspectRatio).expandedTo({1, 1}));
+  }
+  QImage resim = okuyucu.read();
+  // Ready for painting as it is kept.
+  if (!resim.isNull() && resim.format() != QImage::Format_ARGB32_Premultiplied &&
+      resim.format() != QImage::Format_RGB32) {
+    resim = resim.convertToFormat(resim.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                          : QImage::Format_RGB32);
+  }
+  return resim;
+}
 
 std::optional<QImage> ReklamGorselleri::gorsel(const QString& adres) {
   if (!adres.startsWith(QStringLiteral("https://"))) return std::nullopt;
   auto it = kayitlar_.find(adres);
   if (it == kayitlar_.end()) {
-    if (kayitlar_.size() >= kEnFazlaKayit) return std::nullopt;
+    if (kayitlar_.size() >= kEnFazlaKayit || bellek_ >= kEnFazlaBellek) return std::nullopt;
     yukle(adres);
     return QImage();
   }
@@ -47,17 +65,36 @@ void ReklamGorselleri::yukle(const QString& adres) {
   tanim.adres = QUrl(adres);
   tanim.enFazlaGovde = kEnFazlaGorsel;
   Kayit& kayit = kayitlar_[adres];
-  kayit.istek = BulutIstegi::gonder(this, saat_, ayar_, std::move(tanim),
-                                    [this, adres](const BulutYaniti& y) {
-                                      auto it = kayitlar_.find(adres);
-                                      if (it == kayitlar_.end()) return;  // forgotten meanwhile
-                                      QImage resim;
-                                      if (!y.agHatasi && y.durum == 200) resim = resimCoz(y.govde);
-                                      it->durum = resim.isNull() ? Durum::hata : Durum::hazir;
-                                      it->resim = std::move(resim);
-                                      it->istek = nullptr;
-                                      emit degisti(adres);
-                                    });
+  kayit.nesil = ++nesil_;
+  kayit.istek = BulutIstegi::gonder(
+      this, saat_, ayar_, std::move(tanim),
+      [this, adres, nesil = kayit.nesil](const BulutYaniti& y) {
+        auto it = kayitlar_.find(adres);
+        if (it == kayitlar_.end() || it->nesil != nesil) return;  // forgotten meanwhile
+        it->istek = nullptr;
+        if (y.agHatasi || y.durum != 200) return cozuldu(adres, nesil, QImage());
+        // Decoding a large picture takes long enough to be seen on the lock screen.
+        havuz_.start([this, adres, nesil, veri = y.govde, kutu = kutu_, cozucu = cozucu_] {
+          QImage resim = cozucu(veri, kutu);
+          QMetaObject::invokeMethod(
+              this,
+              [this, adres, nesil, resim = std::move(resim)]() mutable {
+                cozuldu(adres, nesil, std::move(resim));
+              },
+              Qt::QueuedConnection);
+        });
+      });
+}
+
+void ReklamGorselleri::cozuldu(const QString& adres, int nesil, QImage resim) {
+  auto it = kayitlar_.find(adres);
+  if (it == kayitlar_.end() || it->nesil != nesil) return;
+  // A picture that would pass the memory bound is not kept: its text shows instead.
+  if (!resim.isNull() && bellek_ + resim.sizeInBytes() > kEnFazlaBellek) resim = QImage();
+  it->durum = resim.isNull() ? Durum::hata : Durum::hazir;
+  bellek_ += resim.sizeInBytes();
+  it->resim = std::move(resim);
+  emit degisti(adres);
 }
 
 void ReklamGorselleri::yalnizBunlar(const QSet<QString>& adresler) {
@@ -67,6 +104,7 @@ void ReklamGorselleri::yalnizBunlar(const QSet<QString>& adresler) {
       continue;
     }
     delete it->istek.data();  // cancels a load still running
+    bellek_ -= it->resim.sizeInBytes();
     it = kayitlar_.erase(it);
   }
 }

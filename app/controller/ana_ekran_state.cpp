@@ -142,7 +142,7 @@ void AnaEkranState::tik() {
   if (gorunum_ == Gorunum::panel && simdi - panelZamaniMs >= kPanelKapanmaMs) panelAcik = false;
 
   const auto k = oturum.kalan();
-  const std::int64_t w = oturum.uyariDk() * 60;
+  const std::int64_t w = oturum.uyariSn();
   if (oturum.durumAdi() == u"acik" && oturum.bayrak("sureli") && k && w > 0) {
     if (*k > 0 && *k <= w && !uyarildi) {
       uyarildi = true;

@@ -130,7 +130,9 @@ class AnaEkranState : public QObject {
   void sahiplikDenetle();
   void sahiplikUygula(const Json& cevap);
   bool sahiplikSoruluyor = false;
+  static constexpr std::int64_t kSahiplikAraligiMs = 15'000;  // the poll's period
   std::optional<std::int64_t> sonSahiplikMs;  // none: no answer yet
+  std::optional<std::int64_t> sonSahiplikSorusuMs;  // when the last question started
   std::optional<QString> sahiplikDurumu;
   QString eslesmeKodu;
   QString firmaMakineAdi;  // the machine's name at its firm

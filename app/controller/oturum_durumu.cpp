@@ -14,27 +14,29 @@ QString OturumDurumu::durumAdi() const {
 
 std::optional<std::int64_t> OturumDurumu::kalan() const {
   if (!durum) return std::nullopt;
-  const auto k = tamSayi(*durum, "kalan");
+  const auto k = sinirliTamSayi(*durum, "kalan");
   if (!k) return std::nullopt;
-  return durumMetni() == u"acik" ? *k - gecenSaniye() : *k;
+  return durumMetni() == u"acik" ? doygunCikar(*k, gecenSaniye()) : *k;
 }
 
 std::int64_t OturumDurumu::gecen() const {
   if (!durum) return 0;
-  return vek::sayi(*durum, "gecen") + (durumMetni() == u"acik" ? gecenSaniye() : 0);
+  return doygunTopla(sinirliSayi(*durum, "gecen"), durumMetni() == u"acik" ? gecenSaniye() : 0);
 }
 
 std::int64_t OturumDurumu::uyariDk() const {
   if (!durum) return 5;
-  return tamSayi(*durum, "uyariDk").value_or(5);
+  return sinirliTamSayi(*durum, "uyariDk").value_or(5);
 }
+
+std::int64_t OturumDurumu::uyariSn() const { return doygunCarp(uyariDk(), 60); }
 
 bool OturumDurumu::bayrak(std::string_view anahtar) const {
   return durum && vek::bayrak(*durum, anahtar);
 }
 
 std::int64_t OturumDurumu::sayi(std::string_view anahtar) const {
-  return durum ? vek::sayi(*durum, anahtar) : 0;
+  return durum ? sinirliSayi(*durum, anahtar) : 0;
 }
 
 QString OturumDurumu::metin(std::string_view anahtar) const {

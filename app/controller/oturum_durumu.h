@@ -10,6 +10,7 @@ namespace vek {
 
 // The last session-state record from the cashier and the values counted on from
 // the moment it arrived. Time is monotonic: moving the wall clock changes nothing.
+// The cashier's numbers are held within bounds and counted on without overflow.
 class OturumDurumu {
  public:
   explicit OturumDurumu(const Saat& saat) : saat_(saat) { durumZamaniMs = saat.monotonMs(); }
@@ -27,7 +28,9 @@ class OturumDurumu {
   std::optional<std::int64_t> kalan() const;
   std::int64_t gecen() const;
   std::int64_t uyariDk() const;
+  std::int64_t uyariSn() const;                 // uyariDk × 60
   bool bayrak(std::string_view anahtar) const;  // exactly true in the record
+  // A count or amount of the record, 0 when missing, held within ±kSayiSiniri.
   std::int64_t sayi(std::string_view anahtar) const;
   QString metin(std::string_view anahtar) const;
 

@@ -70,6 +70,29 @@ bool sabitZamandaEsit(const QByteArray& a, const QByteArray& b) {
   return fark == 0;
 }
 
+// Log entries carry outside text (close reasons, cashier messages, names): every
+// control character is written as an escape, so an entry stays one line and no peer
+// can make up a line of its own.
+QString tekSatir(const QString& metin) {
+  QString s;
+  s.reserve(metin.size());
+  for (const QChar c : metin) {
+    const char16_t u = c.unicode();
+    if (u >= 0x20 && (u < 0x7F || u > 0x9F) && u != 0x2028 && u != 0x2029) {
+      s += c;
+    } else if (u == u'\n') {
+      s += QStringLiteral("\\n");
+    } else if (u == u'\r') {
+      s += QStringLiteral("\\r");
+    } else if (u == u'\t') {
+      s += QStringLiteral("\\t");
+    } else {
+      s += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+    }
+  }
+  return s;
+}
+
 }  // namespace
 
 AyarOrtami AyarOrtami::varsayilan(const Saat* saat) {
@@ -263,7 +286,7 @@ void Ayar::gunluk(const QString& metin) const {
     return;
   }
   const QDateTime simdi = ortam_.saat ? ortam_.saat->simdi() : QDateTime::currentDateTime();
-  f.write((isoMetin(simdi) + u' ' + metin + u'\n').toUtf8());
+  f.write((isoMetin(simdi) + u' ' + tekSatir(metin) + u'\n').toUtf8());
   f.flush();
 }
 

@@ -53,7 +53,8 @@ class Ayar {
   // flushed to disk, renamed over the old one). Errors are swallowed.
   void yaz();
 
-  // Appends "<local time> <metin>" to the connection log once its place is known.
+  // Appends "<local time> <metin>" to the connection log once its place is known;
+  // control characters in `metin` are written as escapes (\n, \u001b, ...).
   void gunluk(const QString& metin) const;
 
   bool tamam() const { return kod.size() == 6 || !kiraAnahtar.isEmpty(); }

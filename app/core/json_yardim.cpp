@@ -1,5 +1,7 @@
 #include "json_yardim.h"
 
+#include <algorithm>
+
 namespace vek {
 
 namespace {
@@ -39,6 +41,36 @@ std::optional<std::int64_t> tamSayi(const Json& nesne, std::string_view anahtar)
 
 std::int64_t sayi(const Json& nesne, std::string_view anahtar) {
   return tamSayi(nesne, anahtar).value_or(0);
+}
+
+std::int64_t sinirla(std::int64_t n) { return std::clamp(n, -kSayiSiniri, kSayiSiniri); }
+
+std::optional<std::int64_t> sinirliTamSayi(const Json& nesne, std::string_view anahtar) {
+  const auto n = tamSayi(nesne, anahtar);
+  return n ? std::optional<std::int64_t>(sinirla(*n)) : std::nullopt;
+}
+
+std::int64_t sinirliSayi(const Json& nesne, std::string_view anahtar) {
+  return sinirliTamSayi(nesne, anahtar).value_or(0);
+}
+
+namespace {
+std::int64_t uc(bool eksi) { return eksi ? INT64_MIN : INT64_MAX; }
+}  // namespace
+
+std::int64_t doygunTopla(std::int64_t a, std::int64_t b) {
+  std::int64_t s;
+  return __builtin_add_overflow(a, b, &s) ? uc(b < 0) : s;
+}
+
+std::int64_t doygunCikar(std::int64_t a, std::int64_t b) {
+  std::int64_t s;
+  return __builtin_sub_overflow(a, b, &s) ? uc(b > 0) : s;
+}
+
+std::int64_t doygunCarp(std::int64_t a, std::int64_t b) {
+  std::int64_t s;
+  return __builtin_mul_overflow(a, b, &s) ? uc((a < 0) != (b < 0)) : s;
 }
 
 std::optional<Json> jsonCoz(std::string_view metin) {

@@ -27,6 +27,20 @@ std::optional<std::int64_t> tamSayi(const Json& nesne, std::string_view anahtar)
 // A missing or non-whole count is 0.
 std::int64_t sayi(const Json& nesne, std::string_view anahtar);
 
+// Durations, amounts and counts from a cashier are held within ±kSayiSiniri where they
+// are read, so that a sum or difference of a few of them stays inside int64. No real
+// value comes near it (2^61 seconds or kuruş).
+inline constexpr std::int64_t kSayiSiniri = std::int64_t{1} << 61;
+std::int64_t sinirla(std::int64_t n);
+std::optional<std::int64_t> sinirliTamSayi(const Json& nesne, std::string_view anahtar);
+std::int64_t sinirliSayi(const Json& nesne, std::string_view anahtar);
+
+// Saturating arithmetic: past an end of int64 the result stays at that end instead
+// of wrapping (which would be undefined).
+std::int64_t doygunTopla(std::int64_t a, std::int64_t b);
+std::int64_t doygunCikar(std::int64_t a, std::int64_t b);
+std::int64_t doygunCarp(std::int64_t a, std::int64_t b);
+
 // Parses one JSON text; none on any error (never throws) and for arrays and objects
 // nested more than kEnCokIcIce levels deep.
 inline constexpr int kEnCokIcIce = 64;

@@ -19,7 +19,7 @@ constexpr std::int64_t kDenemeSiniriMs = 5000;
 constexpr std::int64_t kKodBeklemeMs = 600 * 1000;
 constexpr int kOlayBasinaDatagram = 64;  // a datagram flood cannot hold the loop
 constexpr char kKapanisAlindi[] = "vekKapanisAlindi";
-constexpr std::size_t kKuyrukSiniri = 10000;  // frames waiting to be handled
+constexpr char kKendiKapatti[] = "vekKendiKapatti";  // the seat's own reason for the end
 constexpr qint64 kDilimMs = 20;               // handling time per pass of the event loop
 }  // namespace
 
@@ -170,6 +170,8 @@ void KasaBaglantisi::acildi(QWebSocket* ws, const QString& hedef) {
   }
 
   kanal_ = ws;
+  reddedilenEslesme_.reset();
+  sonBekliyor_ = false;
   bagliAdres = hedef;
   basarisizDeneme = 0;
   ayikla(QStringLiteral("[vek] kasaya bağlandı: ") + hedef);
@@ -230,7 +232,20 @@ void KasaBaglantisi::sonraTekrar() {
   tekrar_.birKez(kiraRed ? 20 * 1000 : 3 * 1000, [this] { baglan(); });
 }
 
+QString KasaBaglantisi::eslesme() const {
+  return ayar_.kiraAnahtar.isEmpty()
+             ? QStringLiteral("kod:") + ayar_.kod
+             : QStringLiteral("kira:") + ayar_.kira + u':' + ayar_.kiraAnahtar;
+}
+
+void KasaBaglantisi::reddedildi() {
+  if (kanal_) reddedilenEslesme_ = eslesme();
+}
+
 void KasaBaglantisi::merhaba() {
+  // A cashier that rejected this pairing and keeps the link open would otherwise get
+  // it again every 4 seconds, and answer each with another rejection.
+  if (reddedilenEslesme_ && *reddedilenEslesme_ == eslesme()) return;
   sonMerhabaMs = saat_.monotonMs();
   mesajlar::MerhabaBilgisi b;
   b.kod = ayar_.kod;
@@ -244,7 +259,7 @@ void KasaBaglantisi::merhaba() {
 }
 
 void KasaBaglantisi::gonder(const Json& mesaj) {
-  if (!kanal_) return;
+  if (!kanal_ || sonBekliyor_) return;
   if (kanal_->sendTextMessage(qs(jsonYaz(mesaj))) <= 0) {
     ayikla(QStringLiteral("[vek] gönderilemedi: ") + kanal_->errorString());
   }
@@ -255,10 +270,13 @@ void KasaBaglantisi::kuyrugaAl(const QString& metin) {
   // keep the clock and the screen from their turn; a flood beyond the cap drops the link.
   kuyruk_.push_back(metin);
   kuyrukBoyu_ += metin.size();
-  if (kuyruk_.size() > kKuyrukSiniri || kuyrukBoyu_ > kEnBuyukCerceve) {
+  if (kuyruk_.size() > kuyrukSiniri || kuyrukBoyu_ > kEnBuyukCerceve) {
     ayar_.gunluk(QStringLiteral("bağlantı hatası: kasa çok hızlı mesaj gönderiyor"));
-    kuyruguBosalt();
-    if (kanal_) kanal_->abort();
+    kuyruguBosalt();  // a flood is not handled, not even up to the cap
+    if (kanal_) {
+      kanal_->setProperty(kKendiKapatti, QStringLiteral("kasa çok hızlı mesaj gönderiyor"));
+      kanal_->abort();
+    }
     return;
   }
   if (!islemeBekliyor_) {
@@ -277,9 +295,14 @@ void KasaBaglantisi::kuyruguIsle() {
     kuyrukBoyu_ -= metin.size();
     if (olaylar_.mesaj) olaylar_.mesaj(metin);
   }
-  if (!kuyruk_.empty() && !islemeBekliyor_) {
-    islemeBekliyor_ = true;
-    QMetaObject::invokeMethod(this, &KasaBaglantisi::kuyruguIsle, Qt::QueuedConnection);
+  if (!kuyruk_.empty()) {
+    if (!islemeBekliyor_) {
+      islemeBekliyor_ = true;
+      QMetaObject::invokeMethod(this, &KasaBaglantisi::kuyruguIsle, Qt::QueuedConnection);
+    }
+  } else if (sonBekliyor_) {
+    sonBekliyor_ = false;
+    if (kanal_) sonuIsle(kanal_);
   }
 }
 
@@ -289,17 +312,33 @@ void KasaBaglantisi::kuyruguBosalt() {
 }
 
 void KasaBaglantisi::koptu(QWebSocket* ws) {
-  if (!ws || ws != kanal_) return;  // an older link ending late
+  if (!ws || ws != kanal_ || sonBekliyor_) return;  // an older link ending late
+  ws->disconnect(this);                             // nothing more comes from it
+  // The cashier's last frames often come in the same read as its close: they are
+  // handled first, in their slices, and the end after them.
+  if (!kuyruk_.empty()) {
+    sonBekliyor_ = true;
+    return;
+  }
+  sonuIsle(ws);
+}
+
+void KasaBaglantisi::sonuIsle(QWebSocket* ws) {
+  const QString kendi = ws->property(kKendiKapatti).toString();
   const bool kapanis = ws->property(kKapanisAlindi).toBool();
-  const QString kod = kapanis ? QString::number(ws->closeCode()) : QStringLiteral("null");
-  const QString neden = kapanis ? ws->closeReason() : QStringLiteral("null");
+  QString kod = kapanis ? QString::number(ws->closeCode()) : QStringLiteral("null");
+  QString neden = kapanis ? ws->closeReason() : QStringLiteral("null");
+  if (!kendi.isEmpty()) {
+    // Not the cashier's close: Qt would report the seat's own as a normal one.
+    kod = QStringLiteral("null");
+    neden = QStringLiteral("masa kapattı: ") + kendi;
+  }
   ayikla(QStringLiteral("[vek] bağlantı koptu"));
   ayar_.gunluk(QStringLiteral("koptu kod=") + kod + QStringLiteral(" neden=") + neden +
                QStringLiteral(" durum=") +
                (olaylar_.durumDegeri ? olaylar_.durumDegeri() : QStringLiteral("null")));
   kanal_ = nullptr;
   kuyruguBosalt();
-  ws->disconnect(this);
   ws->deleteLater();
   if (olaylar_.koptu) olaylar_.koptu();
   if (!ekranda()) return;
@@ -311,6 +350,7 @@ void KasaBaglantisi::koptu(QWebSocket* ws) {
 void KasaBaglantisi::baglantiyiBirak() {
   tekrar_.iptal();
   kuyruguBosalt();
+  sonBekliyor_ = false;
   if (QWebSocket* eski = kanal_) {
     kanal_ = nullptr;  // its end is not a loss of connection
     eski->disconnect(this);
@@ -324,8 +364,10 @@ void KasaBaglantisi::yenidenBaslat() {
   baglan();
 }
 
-void KasaBaglantisi::kanaliKapat() {
-  if (kanal_) kanal_->close();
+void KasaBaglantisi::kanaliKapat(const QString& neden) {
+  if (!kanal_ || sonBekliyor_) return;  // already ended by the cashier
+  kanal_->setProperty(kKendiKapatti, neden);
+  kanal_->close(QWebSocketProtocol::CloseCodeNormal, neden);
 }
 
 void KasaBaglantisi::kapat() {
@@ -339,6 +381,7 @@ void KasaBaglantisi::kapat() {
   }
   baglaniyor = false;
   kuyruguBosalt();
+  sonBekliyor_ = false;
   if (QWebSocket* k = kanal_) {
     kanal_ = nullptr;
     k->disconnect(this);

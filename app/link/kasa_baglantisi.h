@@ -29,6 +29,7 @@ class KasaBaglantisi : public QObject {
   Q_OBJECT
  public:
   static constexpr qint64 kEnBuyukCerceve = 16 * 1024 * 1024;
+  static constexpr std::size_t kKuyrukSiniri = 10000;  // frames waiting to be handled
 
   struct Ayarlar {
     quint16 kesifPortu = kKesifPortu;
@@ -65,7 +66,12 @@ class KasaBaglantisi : public QObject {
   void yenidenBaslat();
   void baglantiyiBirak();  // first half of the above: cancel the retry, drop the link
   void kapat();  // controller end
-  void kanaliKapat();  // close the current link; its end is handled as any other
+  // The seat closes the current link itself; its end is handled as any other and
+  // logged with this reason.
+  void kanaliKapat(const QString& neden);
+  // The cashier rejected the hello on the current link: no hello with the same
+  // pairing goes out on it again (a new link, or a new code, greets anew).
+  void reddedildi();
 
   bool bagli() const { return kanal_ != nullptr; }
   QWebSocket* kanal() const { return kanal_; }
@@ -77,6 +83,9 @@ class KasaBaglantisi : public QObject {
   std::optional<QString> yedekAdres;
   std::vector<QString> reddedenKasalar;
   int basarisizDeneme = 0;
+
+  // Frames of the current link waiting to be handled; more drop the link as a flood.
+  std::size_t kuyrukSiniri = kKuyrukSiniri;
 
   // Connection.
   bool baglaniyor = false;
@@ -100,6 +109,8 @@ class KasaBaglantisi : public QObject {
   void acildi(QWebSocket* ws, const QString& hedef);
   void basarisiz(QWebSocket* ws, const QString& hedef, const QString& hata);
   void koptu(QWebSocket* ws);
+  void sonuIsle(QWebSocket* ws);
+  QString eslesme() const;  // what the hello pairs with
   bool ekranda() const { return olaylar_.ekranda && olaylar_.ekranda(); }
   void ciz() {
     if (olaylar_.yenidenCiz) olaylar_.yenidenCiz();
@@ -117,6 +128,8 @@ class KasaBaglantisi : public QObject {
   std::deque<QString> kuyruk_;  // frames of the current link not yet handled
   qint64 kuyrukBoyu_ = 0;
   bool islemeBekliyor_ = false;
+  bool sonBekliyor_ = false;                  // the link ended; its queued frames come first
+  std::optional<QString> reddedilenEslesme_;  // rejected on the current link
 };
 
 }  // namespace vek

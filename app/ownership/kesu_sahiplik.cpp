@@ -19,8 +19,23 @@ namespace vek {
 KesuSahiplik::KesuSahiplik(QUrl temel, Saat& saat, Ayar* gunluk, QObject* ebeveyn)
     : QObject(ebeveyn), temel_(std::move(temel)), saat_(saat), gunluk_(gunluk) {}
 
+namespace {
+
+// An error page (often HTML of several KB) as one short line: white space runs become
+// one space, and only the start is kept.
+QString kisaGovde(const QByteArray& govde) {
+  QString s = QString::fromUtf8(govde).simplified();
+  if (s.size() <= KesuSahiplik::kGunlukGovdeSiniri) return s;
+  qsizetype n = KesuSahiplik::kGunlukGovdeSiniri;
+  if (s.at(n - 1).isHighSurrogate()) --n;
+  return s.left(n) + u'…';
+}
+
+}  // namespace
+
 struct KesuSahiplik::Soru {
   bool bitti = false;
+  bool cokBuyuk = false;  // the body passed the cap
   Saat::Kimlik sinir = 0;
   QPointer<QNetworkAccessManager> ag;
   QPointer<QNetworkReply> yanit;
@@ -55,6 +70,9 @@ void KesuSahiplik::sor(const QString& makineKimligi, const QString& anahtar, con
   istek.setHeader(QNetworkRequest::ContentTypeHeader,
                   QStringLiteral("application/json; charset=utf-8"));
   if (ssl_) istek.setSslConfiguration(*ssl_);
+  // HTTP/1.1 as the cloud client: over HTTP/2 Qt never reports the request as sent, so
+  // the answer's own limit would never start.
+  istek.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
   Json govde = Json::object();
   govde["islem"] = "vek";
   govde["mk"] = utf8(makineKimligi);
@@ -92,20 +110,32 @@ void KesuSahiplik::sor(const QString& makineKimligi, const QString& anahtar, con
       saat_.iptal(d->sinir);
       d->sinir = saat_.birKez(kCevapSiniriMs, zamanAsimi);
     });
-    connect(cevapNesnesi, &QNetworkReply::finished, this, [this, cevapNesnesi, bitir] {
-      if (cevapNesnesi->error() != QNetworkReply::NoError &&
-          cevapNesnesi->attribute(QNetworkRequest::HttpStatusCodeAttribute).isNull()) {
+    connect(cevapNesnesi, &QNetworkReply::downloadProgress, this,
+            [d](qint64 alinan, qint64 toplam) {
+              if (d->bitti || (alinan <= kEnFazlaGovde && toplam <= kEnFazlaGovde)) return;
+              d->cokBuyuk = true;
+              if (d->yanit) d->yanit->abort();  // finishes at once: no answer
+            });
+    connect(cevapNesnesi, &QNetworkReply::finished, this, [this, d, cevapNesnesi, bitir] {
+      if (d->cokBuyuk ||
+          (cevapNesnesi->error() != QNetworkReply::NoError &&
+           cevapNesnesi->attribute(QNetworkRequest::HttpStatusCodeAttribute).isNull())) {
         return bitir(std::nullopt);  // no answer at all
       }
       const int durum = cevapNesnesi->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-      const QByteArray govde = cevapNesnesi->readAll();
+      const QByteArray govde = cevapNesnesi->read(kEnFazlaGovde + 1);
+      if (govde.size() > kEnFazlaGovde) return bitir(std::nullopt);
       if (durum != 200) {
-        if (gunluk_) {
-          gunluk_->gunluk(QStringLiteral("KESU sahiplik sorusu: ") + QString::number(durum) +
-                          u' ' + QString::fromUtf8(govde));
+        // Once per change: a service that keeps failing must not fill the log and push
+        // the connection events out of it.
+        if (gunluk_ && yazilanDurum_ != durum) {
+          yazilanDurum_ = durum;
+          gunluk_->gunluk(QStringLiteral("KESU sahiplik sorusu: ") + QString::number(durum) + u' ' +
+                          kisaGovde(govde));
         }
         return bitir(std::nullopt);
       }
+      yazilanDurum_.reset();
       auto j = jsonCoz(std::string_view(govde.constData(), static_cast<size_t>(govde.size())));
       if (!j || !j->is_object()) return bitir(std::nullopt);
       bitir(std::move(*j));

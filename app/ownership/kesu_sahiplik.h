@@ -25,6 +25,8 @@ class KesuSahiplik : public QObject {
  public:
   static constexpr std::int64_t kBaglantiSiniriMs = 8000;
   static constexpr std::int64_t kCevapSiniriMs = 12000;
+  static constexpr qint64 kEnFazlaGovde = 64 * 1024;  // a longer answer is no answer
+  static constexpr int kGunlukGovdeSiniri = 200;      // characters of a failure's body logged
 
   // `temel`: the service's base address (https://host); tests give a local one.
   KesuSahiplik(QUrl temel, Saat& saat, Ayar* gunluk, QObject* ebeveyn = nullptr);
@@ -39,7 +41,9 @@ class KesuSahiplik : public QObject {
   // Tests may add their own CA; certificates are always verified.
   void sslAyarla(const QSslConfiguration& ayar) { ssl_ = ayar; }
 
-  // The answer object, or none on any failure.
+  // The answer object, or none on any failure. A status other than 200 is written to
+  // the connection log when it differs from the last one written (a 200 starts over),
+  // with the start of its body on one line.
   virtual void sor(const QString& makineKimligi, const QString& anahtar, const Json& ozellik,
            std::function<void(std::optional<Json>)> cevap);
 
@@ -51,6 +55,7 @@ class KesuSahiplik : public QObject {
   Ayar* gunluk_;
   std::optional<QSslConfiguration> ssl_;
   std::vector<std::shared_ptr<Soru>> acikSorular_;  // their time limits sit on the clock
+  std::optional<int> yazilanDurum_;                 // the failure status last written to the log
 };
 
 }  // namespace vek

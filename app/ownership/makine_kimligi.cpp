@@ -1,12 +1,14 @@
 #include "makine_kimligi.h"
 
 #include "app/core/ayar.h"
+#include "app/core/ayikla.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <cmath>
 #include <set>
@@ -19,20 +21,30 @@ void QtKomutCalistirici::calistir(const QString& program, const QStringList& arg
   surec->setProgram(program);
   surec->setArguments(argumanlar);
   auto sonuc = std::make_shared<std::function<void(Sonuc)>>(std::move(bitti));
-  QObject::connect(surec, &QProcess::errorOccurred, surec, [surec, sonuc](QProcess::ProcessError e) {
-    if (e != QProcess::FailedToStart || !*sonuc) return;
-    auto b = std::move(*sonuc);
-    *sonuc = nullptr;
-    b({{}, surec->errorString()});
-    surec->deleteLater();
-  });
-  QObject::connect(surec, &QProcess::finished, surec, [surec, sonuc](int, QProcess::ExitStatus) {
+  auto cevapla = [sonuc](Sonuc s) {
     if (!*sonuc) return;
     auto b = std::move(*sonuc);
     *sonuc = nullptr;
-    b({surec->readAllStandardOutput(), {}});
+    b(std::move(s));
+  };
+  QObject::connect(surec, &QProcess::errorOccurred, surec,
+                   [surec, cevapla](QProcess::ProcessError e) {
+                     if (e != QProcess::FailedToStart) return;
+                     cevapla({{}, surec->errorString()});
+                     surec->deleteLater();
+                   });
+  QObject::connect(surec, &QProcess::finished, surec, [surec, cevapla](int, QProcess::ExitStatus) {
+    cevapla({surec->readAllStandardOutput(), {}});
     surec->deleteLater();
   });
+  auto* sinir = new QTimer(surec);
+  sinir->setSingleShot(true);
+  QObject::connect(sinir, &QTimer::timeout, surec, [surec, cevapla] {
+    ayikla(QStringLiteral("[vek] komut süresinde bitmedi, durduruldu: ") + surec->program());
+    cevapla({surec->readAllStandardOutput(), {}});
+    surec->kill();  // its end deletes it
+  });
+  sinir->start(sinirMs_);
   surec->start(QIODevice::ReadOnly);
 }
 

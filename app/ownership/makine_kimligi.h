@@ -28,10 +28,18 @@ class KomutCalistirici {
                         std::function<void(Sonuc)> bitti) = 0;
 };
 
+// A command still running after `sinirMs` is killed and answers with the output it
+// gave until then, so a hung command cannot hold the identity (and with it every
+// ownership check) for the rest of the run.
 class QtKomutCalistirici final : public KomutCalistirici {
  public:
+  static constexpr int kSinirMs = 10000;
+  explicit QtKomutCalistirici(int sinirMs = kSinirMs) : sinirMs_(sinirMs) {}
   void calistir(const QString& program, const QStringList& argumanlar,
                 std::function<void(Sonuc)> bitti) override;
+
+ private:
+  int sinirMs_;
 };
 
 // What a platform tells about the machine, before it is turned into an identity.

@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -40,7 +41,13 @@ TEST(IzlemeTemizle, KisiselVerilerDegisir) {
       {"/Users/ali veli", "[kullanici] veli"},
       {"/Users/ali\u00A0x", "[kullanici]\u00A0x"},  // non-breaking space ends the name too
       {"/Users/", "/Users/"},
-      {"/home/ali/x", "/home/ali/x"},
+      // Linux's home folders as well.
+      {"/home/ali/x", "[kullanici]/x"},
+      {"/home/ayşe.yılmaz/.local/share/x", "[kullanici]/.local/share/x"},
+      {"dosya /home/ali", "dosya [kullanici]"},
+      {"/home/", "/home/"},
+      {"/homes/ali/x", "/homes/ali/x"},
+      {"/var/home/ali/x", "/var[kullanici]/x"},
       // In order: the e-mail first, then the digits, then the home folder.
       {"/Users/ali1234567@x.io/a", "[kullanici]/a"},
       {"/Users/ali12345678/a", "[kullanici]/a"},
@@ -351,6 +358,98 @@ TEST(IzlemeOlumTest, SonlanmaKancasiRaporlayipOncekiniCagirir) {
         }
       },
       ::testing::ExitedWithCode(41), "");
+}
+
+// A report made at a fatal end (std::terminate, qFatal) lands on disk before the process
+// ends, and the next start sends it; the store's answer removes it, a network failure
+// keeps it for a later start.
+TEST_F(IzlemeTest, OlumculRaporDiskeVeSonrakiAcilistaGider) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The dying child runs this test again from the top: it finds the folder in its
+  // environment instead of making one of its own.
+  constexpr char kOrtam[] = "VEK_DENEME_BEKLEYEN_KLASORU";
+  std::optional<QTemporaryDir> tmp;
+  QString klasor = qEnvironmentVariable(kOrtam);
+  if (klasor.isEmpty()) {
+    tmp.emplace();
+    klasor = tmp->path() + QStringLiteral("/raporlar");
+    qputenv(kOrtam, QFile::encodeName(klasor));
+  }
+  const struct {
+    const char* ad;
+    void (*olum)();
+    const char* mesaj;
+  } durumlar[] = {
+      {"std::terminate",
+       [] {
+         try {
+           throw std::runtime_error("yakalanmadı /home/ali 1234567");
+         } catch (...) {
+           std::terminate();
+         }
+       },
+       "std::runtime_error: yakalanmadı [kullanici] [sayi]"},
+      {"qFatal", [] { qFatal("ölümcül %s", "/home/veli/x"); }, "ölümcül [kullanici]/x"},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    EXPECT_DEATH(
+        {
+          BulutAyari ayar;
+          ayar.taban = QUrl(QStringLiteral("https://127.0.0.1:9"));  // nothing would leave
+          ayar.proje = QStringLiteral("deneme");
+          Izleme izleme(saat_, ayar);
+          izleme.bekleyenKlasoruAyarla(klasor);
+          izleme.baslat(false);
+          d.olum();
+        },
+        "");
+  }
+  qunsetenv(kOrtam);
+  ASSERT_EQ(QDir(klasor).entryList(QDir::Files).size(), 2);
+
+  // Next start, store unreachable: they stay.
+  {
+    BulutAyari ayar = sunucu_.ayar();
+    ayar.taban = QUrl(QStringLiteral("https://127.0.0.1:9"));
+    Izleme izleme(saat_, ayar);
+    izleme.bekleyenKlasoruAyarla(klasor);
+    izleme.bekleyenleriGonder();
+    ASSERT_TRUE(bitti(izleme));
+    EXPECT_EQ(QDir(klasor).entryList(QDir::Files).size(), 2);
+  }
+  // Next start with the store: sent and gone.
+  Izleme izleme(saat_, sunucu_.ayar());
+  izleme.bekleyenKlasoruAyarla(klasor);
+  izleme.bekleyenleriGonder();
+  ASSERT_TRUE(bitti(izleme));
+  QStringList mesajlar;
+  for (const auto& r : raporlar())
+    mesajlar << qs(jsonCoz(r.govde.toStdString())->at("fields")["mesaj"]["stringValue"]);
+  mesajlar.sort();
+  EXPECT_EQ(mesajlar, (QStringList{QString::fromUtf8(durumlar[0].mesaj),
+                                   QString::fromUtf8(durumlar[1].mesaj)}));
+  EXPECT_TRUE(QDir(klasor).entryList(QDir::Files).isEmpty());
+}
+
+// At most a few reports wait on disk, and a damaged one is dropped, not sent.
+TEST_F(IzlemeTest, BekleyenRaporlarSinirli) {
+  QTemporaryDir tmp;
+  const QString klasor = tmp.path() + QStringLiteral("/raporlar");
+  Izleme izleme(saat_, sunucu_.ayar());
+  izleme.bekleyenKlasoruAyarla(klasor);
+  for (int i = 0; i < Izleme::kEnFazlaBekleyen + 3; ++i)
+    izleme.olumculHata(QStringLiteral("ölümcül %1").arg(i));
+  EXPECT_EQ(QDir(klasor).entryList(QDir::Files).size(), Izleme::kEnFazlaBekleyen);
+  EXPECT_EQ(gidenler(izleme), 0);  // nothing left from here
+  QFile bozuk(klasor + QStringLiteral("/0-bozuk.json"));
+  ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
+  bozuk.write("{\"fields\":");
+  bozuk.close();
+  izleme.bekleyenleriGonder();
+  ASSERT_TRUE(bitti(izleme));
+  EXPECT_EQ(raporlar().size(), std::size_t(Izleme::kEnFazlaBekleyen));
+  EXPECT_TRUE(QDir(klasor).entryList(QDir::Files).isEmpty());
 }
 
 }  // namespace

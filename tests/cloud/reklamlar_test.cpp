@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 #include <QBuffer>
+#include <QImageReader>
 #include <QSignalSpy>
+#include <QThread>
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -232,6 +235,58 @@ QByteArray pngVerisi(QSize boyut, QColor renk) {
   return veri;
 }
 
+QByteArray resimVerisi(QSize boyut, const char* bicim) {
+  QImage resim(boyut, QImage::Format_RGB32);
+  resim.fill(Qt::red);
+  QByteArray veri;
+  QBuffer b(&veri);
+  b.open(QIODevice::WriteOnly);
+  resim.save(&b, bicim);
+  return veri;
+}
+
+// A red 1 × 1 GIF: Qt writes no GIF of its own.
+const QByteArray kGif =
+    QByteArray::fromHex("47494638396101000100800000ff00000000002c00000000010001000002024401003b");
+
+// Only PNG, JPEG, WebP and GIF, told by the content; fitted into the box once while
+// decoding, aspect kept and never enlarged.
+TEST(ReklamGorseliCoz, DortBicimVeKutuyaSigar) {
+  const bool webp = QImageReader::supportedImageFormats().contains("webp");
+  const QSize kutu(200, 50);
+  const struct {
+    const char* ad;
+    QByteArray veri;
+    QSize boyut;  // invalid: refused
+  } durumlar[] = {
+      {"png geniş", resimVerisi({400, 100}, "PNG"), {200, 50}},
+      {"png uzun", resimVerisi({100, 400}, "PNG"), {12, 50}},
+      {"png küçük", resimVerisi({100, 20}, "PNG"), {100, 20}},
+      {"jpeg", resimVerisi({800, 100}, "JPEG"), {200, 25}},
+      {"gif", kGif, {1, 1}},
+      {"webp", webp ? resimVerisi({400, 100}, "WEBP") : QByteArray(), {200, 50}},
+      {"bmp", resimVerisi({40, 10}, "BMP"), {}},
+      {"ppm", resimVerisi({40, 10}, "PPM"), {}},
+      {"xpm", resimVerisi({40, 10}, "XPM"), {}},
+      {"tiff", resimVerisi({40, 10}, "TIFF"), {}},
+      {"svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"/>)", {}},
+      {"metin", "resim değil", {}},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    if (d.veri.isEmpty()) {
+      ADD_FAILURE() << "bu kurulumda yazılamıyor (qt6-image-formats-plugins?)";
+      continue;
+    }
+    const QImage resim = ReklamGorselleri::coz(d.veri, kutu);
+    EXPECT_EQ(resim.isNull(), !d.boyut.isValid());
+    if (resim.isNull()) continue;
+    EXPECT_EQ(resim.size(), d.boyut);
+    EXPECT_GT(QColor(resim.pixel(0, 0)).red(), 240);  // JPEG and WebP are lossy
+    EXPECT_LT(QColor(resim.pixel(0, 0)).green(), 15);
+  }
+}
+
 class ReklamGorselleriTest : public ReklamlarTest {
  protected:
   ReklamGorselleriTest() {
@@ -300,6 +355,47 @@ TEST_F(ReklamGorselleriTest, YeniListeBasarisizlariYenidenDenerVeDigerleriniUnut
   EXPECT_TRUE(bekle([&] { return gorseller.findChildren<BulutIstegi*>().isEmpty(); }, kBekleMs));
   const auto bulucu = gorseller.bulucu();
   EXPECT_TRUE(bulucu(adres("/resim.png")).value().isNull());  // forgotten: loads again
+}
+
+// Decoding runs on a worker thread, at the box's size; the decoded pictures kept stay
+// under their byte bound (beyond it the text shows instead).
+TEST_F(ReklamGorselleriTest, ArkaPlandaCozulurVeBellekSinirli) {
+  sunucu_.cevap = [](const HttpIstegi& i) {
+    return HttpCevabi{
+        200, pngVerisi(i.yol == "/kucuk.png" ? QSize(4000, 400) : QSize(1500, 1000), Qt::red),
+        "image/png"};
+  };
+  ReklamGorselleri gorseller(saat_, sunucu_.ayar());
+  std::atomic<int> uiIpligindeCozulen{0};
+  QThread* ui = QThread::currentThread();
+  gorseller.cozucuAyarla([&](const QByteArray& veri, const QSize& kutu) {
+    if (QThread::currentThread() == ui) ++uiIpligindeCozulen;
+    return ReklamGorselleri::coz(veri, kutu);
+  });
+  QSignalSpy degisti(&gorseller, &ReklamGorselleri::degisti);
+
+  gorseller.kutuAyarla({1000, 100});
+  gorseller.gorsel(adres("/kucuk.png"));
+  ASSERT_TRUE(bekle([&] { return degisti.count() == 1; }, kBekleMs));
+  EXPECT_EQ(gorseller.gorsel(adres("/kucuk.png"))->size(), QSize(1000, 100));
+
+  gorseller.kutuAyarla({1500, 1000});  // 6 MB each: the third passes 16 MiB
+  const struct {
+    const char* yol;
+    bool tutulur;
+  } durumlar[] = {{"/b1.png", true}, {"/b2.png", true}, {"/b3.png", false}};
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.yol);
+    const int once = degisti.count();
+    gorseller.gorsel(adres(d.yol));
+    ASSERT_TRUE(bekle([&] { return degisti.count() == once + 1; }, kBekleMs));
+    EXPECT_EQ(gorseller.gorsel(adres(d.yol)).has_value(), d.tutulur);
+    EXPECT_LE(gorseller.bellek(), ReklamGorselleri::kEnFazlaBellek);
+  }
+  EXPECT_EQ(uiIpligindeCozulen.load(), 0);
+  // Dropped from the list: its bytes are free again.
+  gorseller.yalnizBunlar({adres("/kucuk.png")});
+  EXPECT_EQ(gorseller.bellek(), qint64(1000) * 100 * 4);
 }
 
 TEST_F(ReklamGorselleriTest, BulucuNesnedenUzunYasar) {

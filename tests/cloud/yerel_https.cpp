@@ -90,8 +90,18 @@ BulutAyari YerelHttps::ayar(const QString& proje) const {
   return a;
 }
 
+void YerelHttps::alpnSun(const QList<QByteArray>& protokoller) {
+  auto* ssl = qobject_cast<QSslServer*>(sunucu_.get());
+  if (!ssl) return;
+  QSslConfiguration c = ssl->sslConfiguration();
+  c.setAllowedNextProtocols(protokoller);
+  ssl->setSslConfiguration(c);
+}
+
 void YerelHttps::yeniBaglanti(QTcpSocket* soket) {
   soket->setParent(this);
+  if (auto* s = qobject_cast<QSslSocket*>(soket))
+    anlasilanlar.push_back(s->sslConfiguration().nextNegotiatedProtocol());
   connect(soket, &QTcpSocket::readyRead, this, [this, soket] { oku(soket); });
   connect(soket, &QTcpSocket::disconnected, this, [this, soket] {
     tamponlar_.remove(soket);

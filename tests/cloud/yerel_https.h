@@ -48,6 +48,11 @@ class YerelHttps : public QObject {
   BulutAyari ayar(const QString& proje = QStringLiteral("deneme")) const;
   static QList<QSslCertificate> testCa();
 
+  // Protocols offered to clients by ALPN (none by default), and what each TLS
+  // connection agreed on ("" without ALPN).
+  void alpnSun(const QList<QByteArray>& protokoller);
+  std::vector<QByteArray> anlasilanlar;
+
   std::function<HttpCevabi(const HttpIstegi&)> cevap;  // unset: 404
   std::vector<HttpIstegi> istekler;
   int baglantilar = 0;  // TCP connections accepted (before any handshake)

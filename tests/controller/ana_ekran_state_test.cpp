@@ -3,6 +3,10 @@
 #include "app/link/kasa_mesajlari.h"
 #include "tests/destek/denetleyici_duzenegi.h"
 
+#include <climits>
+#include <type_traits>
+#include <variant>
+
 namespace vek {
 namespace {
 
@@ -287,6 +291,103 @@ TEST_F(DenetleyiciTest, GucKomutuGunlugeYazilir) {
   ver({{"tip", "guc"}, {"islem", "baska"}});
   EXPECT_TRUE(gunluk().contains("kasadan güç komutu: yeniden başlat"));
   EXPECT_TRUE(gunluk().contains("kasadan güç komutu: kapat"));
+}
+
+// The cashier's numbers at the ends of int64: counting on, the warning threshold and
+// every screen's inputs stay defined (the sanitizer build aborts on an overflow), and
+// what the screens add up or subtract (remaining + elapsed, total − orders) fits.
+TEST_F(DenetleyiciTest, KasaninUcSayilariTasmaz) {
+  constexpr std::int64_t kEnBuyuk = INT64_MAX, kEnKucuk = INT64_MIN;
+  const struct {
+    Json kayit;
+    std::optional<std::int64_t> kalan;  // 10 s after receipt
+    std::int64_t gecen;
+    std::int64_t uyariSn;
+    const char* ad;
+  } durumlar[] = {
+      {{{"durum", "acik"},
+        {"sureli", true},
+        {"kalan", kEnKucuk},
+        {"gecen", kEnBuyuk},
+        {"uyariDk", kEnBuyuk},
+        {"toplam", kEnKucuk},
+        {"siparisTutari", kEnBuyuk},
+        {"bakiye", kEnKucuk},
+        {"okunmamis", kEnBuyuk},
+        {"siparisBekliyor", kEnKucuk}},
+       -kSayiSiniri - 10,
+       kSayiSiniri + 10,
+       kEnBuyuk,
+       "doldu"},
+      {{{"durum", "acik"},
+        {"sureli", true},
+        {"kalan", kEnBuyuk},
+        {"gecen", kEnKucuk},
+        {"uyariDk", kEnKucuk},
+        {"toplam", kEnBuyuk},
+        {"siparisTutari", kEnKucuk}},
+       kSayiSiniri - 10,
+       -kSayiSiniri + 10,
+       kEnKucuk,
+       "acik"},
+      {{{"durum", "acik"}, {"sureli", true}, {"kalan", kEnBuyuk}, {"uyariDk", kEnBuyuk}},
+       kSayiSiniri - 10,
+       10,
+       kEnBuyuk,
+       "acik"},
+      {{{"durum", "acik"}, {"kalan", kEnBuyuk}, {"gecen", kEnBuyuk}},
+       kSayiSiniri - 10,
+       kSayiSiniri + 10,
+       300,
+       "acik"},
+      {{{"durum", "duraklatildi"}, {"kalan", kEnKucuk}, {"gecen", kEnKucuk}},
+       -kSayiSiniri,
+       -kSayiSiniri,
+       300,
+       "duraklatildi"},
+      {{{"durum", "acik"},
+        {"sureli", true},
+        {"kalan", Json::parse("18446744073709551615")},
+        {"gecen", Json::parse("18446744073709551615")}},
+       std::nullopt,
+       10,
+       300,
+       "acik"},
+  };
+  auto sigar = [](std::int64_t a, std::int64_t b, bool cikar) {
+    std::int64_t s;
+    return !(cikar ? __builtin_sub_overflow(a, b, &s) : __builtin_add_overflow(a, b, &s));
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.kayit.dump());
+    durum(d.kayit);
+    ilerle(10'000);  // the clock steps and the warning check run on these numbers
+    EXPECT_EQ(s_->oturum.kalan(), d.kalan);
+    EXPECT_EQ(s_->oturum.gecen(), d.gecen);
+    EXPECT_EQ(s_->oturum.uyariSn(), d.uyariSn);
+    EXPECT_EQ(s_->oturum.durumAdi(), d.ad);
+    // Every view that shows the record, composed from it.
+    for (int i = 0; i < 2; ++i) {
+      s_->panelAcik = i == 0;
+      s_->gorunumuAyarla();
+      std::visit(
+          [&](const auto& g) {
+            using T = std::decay_t<decltype(g)>;
+            if constexpr (std::is_same_v<T, PanelGirdileri> || std::is_same_v<T, MiniGirdileri>) {
+              EXPECT_TRUE(sigar(g.kalan.value_or(0), g.gecen, false));
+              EXPECT_EQ(g.uyariSn, d.uyariSn);
+            }
+            if constexpr (std::is_same_v<T, PanelGirdileri>) {
+              EXPECT_TRUE(sigar(g.toplam, g.bakiye.value_or(0), true));
+            }
+            if constexpr (std::is_same_v<T, SureDolduGirdileri>) {
+              EXPECT_TRUE(sigar(g.toplam, g.siparisTutari, true));
+              EXPECT_TRUE(sigar(g.gecen, g.toplam, false));
+            }
+          },
+          s_->ekranTanimi());
+    }
+  }
 }
 
 TEST(OyunBaslatici, HedefsizOyunAcilmaz) {

@@ -234,8 +234,11 @@ TEST_F(EylemTest, CevrimiciOzetVeZamanAsimi) {
   std::vector<std::optional<QString>> cevaplar;
   s_->yetkiliDene("masaustu", "4321", [&](auto c) { cevaplar.push_back(c); });
   const Json m = son(1);
-  const QString ozet = QCryptographicHash::hash("abc:4321", QCryptographicHash::Sha256).toHex();
-  EXPECT_EQ(m.dump(), (Json{{"tip", "yetkili"}, {"islem", "masaustu"}, {"ozet", utf8(ozet)}}).dump());
+  EXPECT_EQ(m.dump(),
+            (Json{{"tip", "yetkili"},
+                  {"islem", "masaustu"},
+                  {"ozet", "7fafc89b74648b440de3497d728135162b7497e1c529fcc9b9bf136c06bce038"}})
+                .dump());
   ilerle(5000);
   ASSERT_EQ(cevaplar.size(), 1u);
   EXPECT_EQ(cevaplar[0], QString("Kasa cevap vermedi. Yeniden deneyin."));

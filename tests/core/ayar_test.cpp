@@ -342,6 +342,33 @@ TEST_F(AyarTest, GunlukSinirdaSifirlanir) {
   EXPECT_EQ(oku(gunlukYolu()), "2026-03-01T14:00:00.000 iki\n");
 }
 
+// Outside text never splits an entry: control characters become escapes, everything
+// else (Turkish letters, backslashes) stays as it is.
+TEST_F(AyarTest, GunlukSatiriHepTekSatir) {
+  Ayar a = Ayar::oku(ortam_);
+  const struct {
+    QString metin;
+    QByteArray satir;
+  } durumlar[] = {
+      {QStringLiteral("koptu kod=1000 neden=a\n2026-03-01T14:00:00.000 KESU: sahte"),
+       "koptu kod=1000 neden=a\\n2026-03-01T14:00:00.000 KESU: sahte"},
+      {QStringLiteral("kasa reddetti: x\r\ny\tz"), "kasa reddetti: x\\r\\ny\\tz"},
+      {QStringLiteral("renk \x1b[31mkırmızı"), "renk \\u001b[31mkırmızı"},
+      {QString(QChar(0)) + QStringLiteral("sıfır\x7f"), "\\u0000sıfır\\u007f"},
+      {QStringLiteral("c1 \u0085 ayraç \u2028 paragraf \u2029."),
+       "c1 \\u0085 ayraç \\u2028 paragraf \\u2029."},
+      {QStringLiteral("oyun açıldı: C:\\Oyunlar\\ş.exe"), "oyun açıldı: C:\\Oyunlar\\ş.exe"},
+  };
+  QByteArray beklenen;
+  for (const auto& d : durumlar) {
+    a.gunluk(d.metin);
+    beklenen += "2026-03-01T14:00:00.000 " + d.satir + '\n';
+  }
+  const QByteArray dosya = oku(gunlukYolu());
+  EXPECT_EQ(dosya.count('\n'), qsizetype(std::size(durumlar)));
+  EXPECT_EQ(QString::fromUtf8(dosya).toStdString(), QString::fromUtf8(beklenen).toStdString());
+}
+
 TEST_F(AyarTest, GunlukYeriBilinmedenYazilmaz) {
   Ayar a(ortam_);
   a.gunluk("hiç");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
 #include <string>
 
 namespace vek {
@@ -34,6 +36,52 @@ TEST(JsonCoz, IcIceSiniri) {
   }
   // Brackets inside strings are text, not nesting.
   EXPECT_TRUE(jsonCoz(R"({"metin":")" + std::string(1000, '[') + R"("})"));
+}
+
+// The saturating helpers stop at the ends of int64 and are exact everywhere else.
+TEST(DoygunAritmetik, UclardaDurur) {
+  constexpr std::int64_t kEnBuyuk = INT64_MAX, kEnKucuk = INT64_MIN;
+  const struct {
+    std::int64_t a, b, toplam, fark, carpim;
+  } durumlar[] = {
+      {2, 3, 5, -1, 6},
+      {kEnBuyuk, 1, kEnBuyuk, kEnBuyuk - 1, kEnBuyuk},
+      {kEnBuyuk, kEnBuyuk, kEnBuyuk, 0, kEnBuyuk},
+      {kEnKucuk, -1, kEnKucuk, kEnKucuk + 1, kEnBuyuk},
+      {kEnKucuk, 1, kEnKucuk + 1, kEnKucuk, kEnKucuk},
+      {kEnKucuk, kEnBuyuk, -1, kEnKucuk, kEnKucuk},
+      {kEnBuyuk, kEnKucuk, -1, kEnBuyuk, kEnKucuk},
+      {0, kEnKucuk, kEnKucuk, kEnBuyuk, 0},
+      {kEnKucuk, kEnKucuk, kEnKucuk, 0, kEnBuyuk},
+      {-kSayiSiniri, 60, -kSayiSiniri + 60, -kSayiSiniri - 60, kEnKucuk},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(std::to_string(d.a) + ", " + std::to_string(d.b));
+    EXPECT_EQ(doygunTopla(d.a, d.b), d.toplam);
+    EXPECT_EQ(doygunCikar(d.a, d.b), d.fark);
+    EXPECT_EQ(doygunCarp(d.a, d.b), d.carpim);
+  }
+}
+
+// Numbers read from outside are held within ±kSayiSiniri; what is not a whole number
+// of int64 stays none (or 0) as before.
+TEST(SinirliSayi, OkurkenSinirlar) {
+  const Json kayit =
+      Json::parse(R"({"a":9223372036854775807,"b":-9223372036854775808,"c":18446744073709551615,)"
+                  R"("d":42,"e":-42,"f":4.0,"g":"5","h":2305843009213693953})");
+  const struct {
+    const char* anahtar;
+    std::optional<std::int64_t> deger;
+  } durumlar[] = {
+      {"a", kSayiSiniri},  {"b", -kSayiSiniri}, {"c", std::nullopt},
+      {"d", 42},           {"e", -42},          {"f", std::nullopt},
+      {"g", std::nullopt}, {"h", kSayiSiniri},  {"yok", std::nullopt},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.anahtar);
+    EXPECT_EQ(sinirliTamSayi(kayit, d.anahtar), d.deger);
+    EXPECT_EQ(sinirliSayi(kayit, d.anahtar), d.deger.value_or(0));
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/link/kasa_mesajlari.h"
 #include "tests/destek/denetleyici_duzenegi.h"
 
+#include <QFile>
 #include <QTcpServer>
 #include <QUdpSocket>
 
@@ -240,6 +241,119 @@ TEST_F(BaglantiTest, CokBuyukCerceveBaglantiyiKapatirVeYenidenBaglanir) {
   EXPECT_FALSE(gunluk().filter("koptu kod=").isEmpty());
   ilerle(3000);
   ASSERT_TRUE(bekle([&] { return kasa_.baglantiSayisi == 2 && s_->baglanti().bagli(); }));
+}
+
+// Frames that came in the same read as the cashier's close (or a TCP drop) are handled,
+// in order, before the end of the link is.
+TEST_F(BaglantiTest, KapanistanOnceGelenCercevelerIslenir) {
+  const struct {
+    const char* ad;
+    std::vector<Json> cerceveler;
+    std::function<void(AnaEkranState&, const Ayar&)> denetle;
+    const char* koptu;  // the log line of the end
+  } durumlar[] = {
+      {"durum",
+       {{{"tip", "durum"}, {"durum", "acik"}}, {{"tip", "durum"}, {"durum", "kilitli"}}},
+       [](AnaEkranState& s, const Ayar&) {
+         EXPECT_EQ(s.oturum.durumMetni(), "kilitli");
+         EXPECT_FALSE(oturumda(s.gorunum()));
+       },
+       "durum=kilitli"},
+      {"hata",
+       {{{"tip", "hata"}, {"mesaj", "Kod geçersiz."}}},
+       [](AnaEkranState& s, const Ayar&) {
+         EXPECT_TRUE(s.kurulumGerekli);
+         EXPECT_EQ(s.gorunum(), Gorunum::kurulum);
+         EXPECT_EQ(s.baglanti().baglantiUyarisi, QString("Kod geçersiz."));
+         EXPECT_EQ(s.baglanti().reddedilenKod, QString("123456"));  // the 600 s pause
+       },
+       "durum=null"},
+      {"yeniKod",
+       {{{"tip", "yeniKod"}, {"kod", "654321"}}},
+       [](AnaEkranState&, const Ayar& a) { EXPECT_EQ(a.kod, "654321"); },
+       "durum=null"},
+  };
+  for (const auto& d : durumlar) {
+    for (const bool tcp : {false, true}) {
+      SCOPED_TRACE(std::string(d.ad) + (tcp ? " + TCP kopması" : " + kapanış"));
+      test::SahteKasa kasa;
+      QFile::remove(tmp_.path() + "/tarvento_vek/baglanti.log");
+      ayar_ = Ayar::oku(ortam_);
+      kodlaEslestir(kasa.adres());
+      baslat();
+      ASSERT_TRUE(bekle([&] { return !kasa.tipi("merhaba").empty(); }));
+      for (const Json& c : d.cerceveler) kasa.gonder(c);
+      kasa.son()->flush();
+      if (tcp) {
+        kasa.kopar();
+      } else {
+        kasa.kapat(QWebSocketProtocol::CloseCodeNormal, QStringLiteral("bitti"));
+      }
+      ASSERT_TRUE(bekle([&] { return !s_->baglanti().bagli(); }));
+      d.denetle(*s_, ayar_);
+      const QStringList koptu = gunluk().filter(QStringLiteral("koptu "));
+      ASSERT_EQ(koptu.size(), 1);
+      EXPECT_TRUE(koptu[0].endsWith(QString::fromLatin1(d.koptu))) << koptu[0].toStdString();
+      EXPECT_EQ(gunluk().last(), koptu[0]);  // the end is the last thing that happened
+      s_->bitir();
+    }
+  }
+}
+
+// The seat's own closes are logged with its own reason, not as a normal close of the
+// cashier's.
+TEST_F(BaglantiTest, MasaninKapattigiBaglantiNedeniyleYazilir) {
+  const struct {
+    const char* ad;
+    std::function<void(Ayar&, const QString& kasa)> ayarla;
+    std::function<void(AnaEkranState&, test::SahteKasa&)> bitir;
+    const char* satir;
+  } durumlar[] = {
+      {"yedek kasa reddetti",
+       [](Ayar& a, const QString&) { a.kod = "123456"; },  // reached as a fallback
+       [](AnaEkranState&, test::SahteKasa& k) {
+         k.gonder({{"tip", "hata"}});
+       },
+       "koptu kod=null neden=masa kapattı: yedek kasa reddetti durum=null"},
+      {"kira anahtarı reddedildi",
+       [](Ayar& a, const QString& kasa) {
+         a.kira = "r1";
+         a.kiraAnahtar = "rk";
+         a.kasaAdres = kasa;
+       },
+       [](AnaEkranState&, test::SahteKasa& k) {
+         k.gonder({{"tip", "hata"}});
+       },
+       "koptu kod=null neden=masa kapattı: kasa kira anahtarını reddetti durum=null"},
+      {"sel",
+       [](Ayar& a, const QString& kasa) {
+         a.kod = "123456";
+         a.kasaAdres = kasa;
+       },
+       [](AnaEkranState& s, test::SahteKasa& k) {
+         k.gonder({{"tip", "durum"}, {"durum", "kilitli"}});
+         ASSERT_TRUE(bekle([&] { return s.oturum.durum.has_value(); }));
+         s.baglanti().kuyrukSiniri = 5;
+         for (int i = 0; i < 50; ++i) k.gonder({{"tip", "sel"}});
+       },
+       "koptu kod=null neden=masa kapattı: kasa çok hızlı mesaj gönderiyor durum=kilitli"},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    test::SahteKasa kasa;
+    QFile::remove(tmp_.path() + "/tarvento_vek/baglanti.log");
+    ayar_ = Ayar::oku(ortam_);
+    d.ayarla(ayar_, kasa.adres());
+    baslat();
+    if (ayar_.kasaAdres.isEmpty()) s_->baglanti().yedekAdres = kasa.adres();
+    s_->baglanti().baglan();
+    ASSERT_TRUE(bekle([&] { return !kasa.tipi("merhaba").empty(); }));
+    d.bitir(*s_, kasa);
+    ASSERT_TRUE(bekle([&] { return !gunluk().filter(QStringLiteral("koptu ")).isEmpty(); }));
+    EXPECT_EQ(gunluk().filter(QStringLiteral("koptu ")), QStringList{QString::fromUtf8(d.satir)})
+        << gunluk().join('\n').toStdString();
+    s_->bitir();
+  }
 }
 
 TEST_F(BaglantiTest, BaglantisizGonderilenKaybolur) {

@@ -97,6 +97,77 @@ TEST_F(KesuSahiplikTest, IstekVeCevaplar) {
   EXPECT_TRUE(gunluk().contains(QStringLiteral("KESU sahiplik sorusu: 404")));
 }
 
+// A failing service is logged once per change of status, with the start of its body on
+// one line, and the connection events written before stay in the log.
+TEST_F(KesuSahiplikTest, HataDurumuDegistikceBirKezKisaca) {
+  YerelHttps sunucu;
+  auto k = istemci(sunucu);
+  ayar_.gunluk(QStringLiteral("bağlandı 192.168.1.20"));
+  QByteArray html =
+      "<!DOCTYPE html>\r\n<html>\n<head><title>503 Service Unavailable</title></head>\n";
+  while (html.size() < 6000) html += "<p>\tbakım çalışması sürüyor, lütfen sonra deneyin</p>\n";
+  const struct {
+    int durum;
+    QByteArray govde;
+    int tekrar;
+    int satirlar;  // failure lines in the log afterwards
+  } adimlar[] = {
+      {503, html, 40, 1}, {500, "bozuk", 3, 2},
+      {503, html, 3, 3},  {200, R"({"durum":"sahipsiz"})", 1, 3},
+      {503, html, 3, 4},
+  };
+  for (const auto& a : adimlar) {
+    SCOPED_TRACE(a.durum);
+    sunucu.cevap = [&](const HttpIstegi&) { return HttpCevabi{a.durum, a.govde}; };
+    for (int i = 0; i < a.tekrar; ++i) {
+      sor(*k);
+      ASSERT_TRUE(bekle([&] { return cevaplandi_; }, kBekleMs));
+    }
+    EXPECT_EQ(gunluk().count(QStringLiteral("KESU sahiplik sorusu: ")), a.satirlar);
+  }
+  const QStringList satirlar = gunluk().split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(satirlar.size(), 5);
+  EXPECT_TRUE(satirlar[0].endsWith(QStringLiteral(" bağlandı 192.168.1.20")));
+  const QString ilk = satirlar[1].section(u' ', 1);
+  EXPECT_TRUE(ilk.startsWith(QStringLiteral(
+      "KESU sahiplik sorusu: 503 <!DOCTYPE html> <html> <head><title>503 Service Unavailable")))
+      << ilk.toStdString();
+  EXPECT_LE(ilk.size(), 240);
+  EXPECT_TRUE(ilk.endsWith(u'…'));
+  EXPECT_EQ(satirlar[2].section(u' ', 1), QStringLiteral("KESU sahiplik sorusu: 500 bozuk"));
+}
+
+// As the cloud client: HTTP/1.1 even where the server offers HTTP/2 (there Qt never
+// says the request went out, so the answer limit would not start), and an answer over
+// 64 KiB is no answer.
+TEST_F(KesuSahiplikTest, Http11VeGovdeSiniri) {
+  YerelHttps sunucu;
+  sunucu.alpnSun({"h2", "http/1.1"});
+  auto k = istemci(sunucu);
+  const QByteArray nesne = R"({"durum":"sahipsiz"})";
+  const struct {
+    qsizetype boy;
+    bool cevap;
+  } durumlar[] = {
+      {nesne.size(), true},
+      {KesuSahiplik::kEnFazlaGovde, true},
+      {KesuSahiplik::kEnFazlaGovde + 1, false},
+      {8 << 20, false},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.boy);
+    sunucu.anlasilanlar.clear();
+    sunucu.cevap = [&](const HttpIstegi&) {
+      return HttpCevabi{200, nesne + QByteArray(d.boy - nesne.size(), ' ')};
+    };
+    sor(*k);
+    ASSERT_TRUE(bekle([&] { return !sunucu.anlasilanlar.empty(); }, kBekleMs));
+    EXPECT_NE(sunucu.anlasilanlar.front(), "h2");
+    ASSERT_TRUE(bekle([&] { return cevaplandi_; }, kBekleMs));
+    EXPECT_EQ(sonuc_.has_value(), d.cevap);
+  }
+}
+
 TEST_F(KesuSahiplikTest, GuvenilmeyenSertifikadaSorulmaz) {
   YerelHttps sunucu(YerelHttps::Kip::yabanci);
   sunucu.cevap = [](const HttpIstegi&) { return HttpCevabi{200, R"({"durum":"calinti"})"}; };

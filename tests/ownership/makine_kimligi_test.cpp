@@ -1,6 +1,7 @@
 #include "app/ownership/makine_kimligi.h"
 
 #include "app/core/ayar.h"
+#include "tests/destek/sahte_kasa.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,6 +82,67 @@ TEST(MakineKimligi, BaslatilamayanKomutKalanlariAtlar) {
   const QString gunluk = QString::fromUtf8(f.readAll());
   EXPECT_TRUE(gunluk.contains("makine kimliği okunamadı: başlatılamadı"));
   EXPECT_TRUE(gunluk.contains("makine kimliği bulunamadı; KESU eşleştirmesi yapılamaz"));
+}
+
+// Real commands under a short limit: a hung one is killed and answers with what it
+// printed so far; one that cannot start says why.
+TEST(KomutCalistirici, AsilanKomutSinirdaBiter) {
+  const struct {
+    const char* ad;
+    QString program;
+    QStringList argumanlar;
+    QByteArray cikti;
+    bool hata;
+  } durumlar[] = {
+      {"biten", "sh", {"-c", "printf abc"}, "abc", false},
+      {"yazip asilan", "sh", {"-c", "printf 'abc\\n'; exec sleep 30"}, "abc\n", false},
+      {"sessiz asilan", "sleep", {"30"}, "", false},
+      {"baslamayan", "/yok/boyle/bir-komut", {}, "", true},
+  };
+  QtKomutCalistirici k(300);
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    std::optional<KomutCalistirici::Sonuc> sonuc;
+    k.calistir(d.program, d.argumanlar, [&](KomutCalistirici::Sonuc s) {
+      EXPECT_FALSE(sonuc) << "answered twice";
+      sonuc = std::move(s);
+    });
+    ASSERT_TRUE(test::bekle([&] { return sonuc.has_value(); }, 5000));
+    EXPECT_EQ(sonuc->cikti, d.cikti);
+    EXPECT_EQ(!sonuc->hata.isEmpty(), d.hata) << sonuc->hata.toStdString();
+  }
+  test::bekle([] { return false; }, 200);  // the killed ones end and are deleted
+}
+
+// The macOS reading with the real command runner, its commands stand-ins on the PATH:
+// a hung command no longer holds the identity; the reading goes on with what was read.
+TEST(MakineKimligi, AsilanKomutlarlaOkumaBiter) {
+  QTemporaryDir bin;
+  auto komut = [&](const char* ad, const QByteArray& govde) {
+    QFile f(bin.path() + u'/' + QLatin1String(ad));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n" + govde);
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  };
+  komut("ioreg",
+        "printf '  \"IOPlatformUUID\" = \"ABCDEF01-2345-6789-ABCD-EF0123456789\"\\n'\n"
+        "exec sleep 30\n");
+  komut("sysctl", "if [ \"$2\" = hw.memsize ]; then exec sleep 30; fi\necho ' Apple M2 '\n");
+  komut("system_profiler", "echo '      Chipset Model: Apple M2'\nexec sleep 30\n");
+  const QByteArray yol = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(bin.path()) + ':' + yol);
+  QtKomutCalistirici k(300);
+  MakineKimligi m(std::make_unique<MacDonanimKaynagi>(k), nullptr, "masa-1");
+  m.oku();
+  const bool okundu = test::bekle([&] { return m.okundu(); }, 10000);
+  qputenv("PATH", yol);
+  ASSERT_TRUE(okundu);
+  EXPECT_EQ(m.kimlik, MakineKimligi::kimlikYap("U:abcdef01-2345-6789-abcd-ef0123456789"));
+  EXPECT_EQ(
+      m.ozellik.dump(),
+      R"({"islemci":"Apple M2","ekranKarti":"Apple M2","ram":0,"anakart":"apple","cihazAdi":"masa-1"})");
+  test::bekle([] { return false; }, 200);
 }
 
 TEST(MakineKimligi, LinuxDosyalari) {

@@ -124,6 +124,69 @@ TEST_F(SahiplikTest, YeniKiraKiraAnahtariylaBaglanir) {
   EXPECT_EQ(Ayar::oku(ortam_).kira, yazilan.kira);
 }
 
+// An answer whose "durum" is none of the four, or missing, changes nothing: a stolen
+// seat stays on its stolen screen, in memory as in the file.
+TEST_F(SahiplikTest, BilinmeyenDurumHicbirSeyDegistirmez) {
+  ayar_.calinti = true;
+  ayar_.sahipli = true;
+  ayar_.firma = "Hız Sim";
+  ayar_.yaz();
+  kur({});
+  const Json cevaplar[] = {
+      {{"durum", "bakimda"}, {"firma", "Başka"}},
+      {{"durum", "CALINTI"}},
+      {{"durum", 42}},
+      {{"durum", Json::array({"sahipsiz"})}},
+      {{"firma", "Başka"}, {"kod", "ABCDEFGH"}},
+      Json::object(),
+  };
+  for (const Json& c : cevaplar) {
+    SCOPED_TRACE(c.dump());
+    s_->sahiplikUygula(c);
+    ilerle(1000);
+    EXPECT_TRUE(ayar_.calinti);
+    EXPECT_TRUE(ayar_.sahipli);
+    EXPECT_EQ(ayar_.firma, "Hız Sim");
+    EXPECT_TRUE(Ayar::oku(ortam_).calinti);
+    EXPECT_EQ(s_->gorunum(), Gorunum::kurulum);
+    EXPECT_TRUE(std::holds_alternative<CalintiGirdileri>(s_->ekranTanimi()));
+    EXPECT_EQ(s_->sahiplikDurumu, std::nullopt);
+  }
+  EXPECT_TRUE(gunluk().filter("KESU:").isEmpty()) << gunluk().join('\n').toStdString();
+}
+
+// A cashier that answers every hello with a rejection and keeps the link open (as the
+// demo cashier does) gets the rejected code once; a new code on the same link is greeted
+// once more. The ownership service is asked at the setup view's pace, not per rejection.
+TEST_F(SahiplikTest, RedSonrasiMerhabaVeSoruYagmuruYok) {
+  kodlaEslestir(kasa_.adres());
+  kasa_.gelince = [this](const Json& j) {
+    if (j.value("tip", "") == "merhaba")
+      kasa_.gonder({{"tip", "hata"}, {"mesaj", "Kod geçersiz."}});
+  };
+  kur({});
+  ASSERT_TRUE(bekle([&] { return s_->kurulumGerekli; }));
+  auto sure = [&](int saniye) {
+    for (int i = 0; i < saniye; ++i) {
+      ilerle(1000);
+      bekle([] { return false; }, 20);  // the cashier's answers travel
+    }
+  };
+  sure(60);
+  EXPECT_EQ(kasa_.tipi("merhaba").size(), 1u);
+  EXPECT_EQ(gunlukSay("kasa reddetti: Kod geçersiz."), 1);
+  EXPECT_EQ(sahiplik_.soru, 5);  // at the start, then every 15 s on the setup view
+  EXPECT_TRUE(s_->baglanti().bagli());
+
+  kasa_.gonder({{"tip", "yeniKod"}, {"kod", "654321"}});
+  ASSERT_TRUE(bekle([&] { return ayar_.kod == "654321"; }));
+  sure(20);
+  ASSERT_EQ(kasa_.tipi("merhaba").size(), 2u);
+  EXPECT_EQ(kasa_.tipi("merhaba").back()["kod"], "654321");
+  EXPECT_EQ(gunlukSay("kasa reddetti: Kod geçersiz."), 2);
+  EXPECT_EQ(sahiplik_.soru, 6);
+}
+
 TEST_F(SahiplikTest, AnahtarsizVeyaKimliksizSorulmaz) {
   baslat([this](AnaEkranHizmetleri& h) {
     h.makineKimligiServisi = &kimlik_;
