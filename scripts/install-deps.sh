@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-websockets-dev libqt6opengl6-dev
-  libgl-dev libxkbcommon-dev libxcb1-dev
+  libgl-dev libxkbcommon-dev libxcb1-dev libxcb-shm0-dev
   nlohmann-json3-dev libqrencode-dev
   libgtest-dev libgmock-dev googletest
   xvfb xdotool x11-utils imagemagick zbar-tools openbox iproute2 util-linux
