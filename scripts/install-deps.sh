@@ -10,8 +10,8 @@ PACKAGES=(
   nlohmann-json3-dev libqrencode-dev
   libgtest-dev libgmock-dev googletest
   xvfb xdotool x11-utils imagemagick zbar-tools openbox iproute2 util-linux
-  # a private bus with a fake login manager
-  dbus-daemon dbus-bin python3-dbusmock
+  # host operations: a private bus with a fake login manager; xeyes, the demo's local game
+  dbus-daemon dbus-bin python3-dbusmock x11-apps
   fonts-dejavu-core openssl ca-certificates
   clang libclang-rt-14-dev
   # making and checking the Debian package
