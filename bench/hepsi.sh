@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 if [ -z "${VEK_IZOLE:-}" ]; then
   [ -f build/CMakeCache.txt ] || cmake --preset release >/dev/null
   cmake --build build -j2 --target tarvento_vek kasa-sim bench_taban bench_acilis \
-    bench_durum_gecikmesi bench_pencere_gecikmesi >/dev/null
+    bench_durum_gecikmesi bench_pencere_gecikmesi bench_yakalama >/dev/null
   export VEK_IZOLE=1
   exec bash tests/e2e/ag_izole.sh bash "$0" "$@"
 fi
@@ -24,6 +24,8 @@ ACILIS_TEKRAR=5
 BEKLEME=10   # seconds on the lock screen before the memory is read
 CPU_SURE=30
 DEGISIM=200
+IZLEME_SURE=60  # seconds of screen watching at one frame a second, per frame size
+KARE=50         # frames per size for the capture times
 
 dur() { echo "hepsi.sh: $*" >&2; exit 1; }
 rss_mb() { awk '/^VmRSS:/{printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
@@ -89,11 +91,54 @@ kasa_komut "ac 600"
 geometri_bekle "$pencere" "1600 0 320 92" 40 || dur "mini sayaç yerinde değil: $(geometri "$pencere")"
 sleep 2
 ISTEMCI_MINI_CPU=$(olc "$istemci" "$CPU_SURE")
-kill "$istemci"
+
+# 4. Screen watching: the cashier asks for a frame every second for a minute, small
+# frames, then full-size ones; a busy picture under the mini counter, harder on JPEG
+# than the client's own screens. CPU of the client meanwhile.
+echo "istemci: ekran izlenirken işlemci (${IZLEME_SURE} s küçük, ${IZLEME_SURE} s büyük kare)" >&2
+"$BIN/bench_yakalama" --resim & resim=$!
+BASLATILANLAR+=("$resim")
+pencere_bekle resim 20 >/dev/null || dur "resim penceresi görünmedi"
+sleep 2
+izle() {  # izle "ekran kucuk" -> percent of one core over IZLEME_SURE seconds
+  local komut=$1 a b
+  kasa_komut "$komut"
+  sleep 1
+  a=$(cpu "$istemci")
+  for _ in $(seq "$IZLEME_SURE"); do
+    kasa_komut "$komut"
+    sleep 1
+  done
+  b=$(cpu "$istemci")
+  awk -v a="$a" -v b="$b" -v s="$IZLEME_SURE" 'BEGIN{printf "%.2f", (b - a) * 100 / s}'
+}
+onceki_kare=$(grep -c "screen frame, " "$KASA_GUNLUK" || true)
+IZLEME_KUCUK_CPU=$(izle "ekran kucuk")
+IZLEME_BUYUK_CPU=$(izle "ekran")
+sleep 2
+KARE_SAYISI=$(( $(grep -c "screen frame, " "$KASA_GUNLUK" || true) - onceki_kare ))
+KUCUK_BOY=$(grep -o "screen frame, [0-9]* bytes (small), [0-9x]* JPEG" "$KASA_GUNLUK" | tail -n1 |
+  awk '{print $3 " bytes base64, " $6}')
+BUYUK_BOY=$(grep -o "screen frame, [0-9]* bytes, [0-9x]* JPEG" "$KASA_GUNLUK" | tail -n1 |
+  awk '{print $3 " bytes base64, " $5}')
+kill "$resim" "$istemci"
+wait "$resim" 2>/dev/null || true
 wait "$istemci" 2>/dev/null || true
 kill "$KASA_PID" 2>/dev/null || true
 
-# 4. "durum" frame to the view decision, and to the real window arranged.
+# 5. Capture and encoding time, and the UI thread meanwhile, in a process of its own.
+echo "ekran karesi: $KARE küçük, $KARE büyük" >&2
+YAKALAMA=$(timeout 300 "$BIN/bench_yakalama" "$KARE") || dur "bench_yakalama: $YAKALAMA"
+kare_sayi() { grep "$1" <<<"$YAKALAMA" | grep -o "$2 [0-9.]* ms" | head -n1 | awk '{print $(NF-1)}'; }
+KUCUK_MEDYAN=$(kare_sayi "küçük kare" "medyan")
+KUCUK_P99=$(kare_sayi "küçük kare" "p99")
+BUYUK_MEDYAN=$(kare_sayi "büyük kare" "medyan")
+BUYUK_P99=$(kare_sayi "büyük kare" "p99")
+DURMA=$(grep "kare (" <<<"$YAKALAMA" | grep -o "en uzun durması [0-9.]* ms" | awk '{print $4}' |
+  sort -g | tail -n1)
+BOS_DURMA=$(grep "kare yokken" <<<"$YAKALAMA" | grep -o "[0-9.]* ms" | awk '{print $1}')
+
+# 6. "durum" frame to the view decision, and to the real window arranged.
 echo "durum -> görünüm: $DEGISIM değişim" >&2
 KARAR=$(timeout 120 "$BIN/bench_durum_gecikmesi" "$DEGISIM") || dur "bench_durum_gecikmesi: $KARAR"
 PENCERE=$(timeout 600 "$BIN/bench_pencere_gecikmesi" "$DEGISIM") || dur "bench_pencere_gecikmesi: $PENCERE"
@@ -118,10 +163,17 @@ cat <<EOF
 | CPU of one core, mini counter (${CPU_SURE} s) | $ISTEMCI_MINI_CPU % | $TABAN_CPU % | — | ≤ 0.5 % | $(karar "$ISTEMCI_MINI_CPU" 0.5) |
 | "durum" frame to window arranged ($DEGISIM changes) | median $PENCERE_MEDYAN ms, p99 $PENCERE_P99 ms | — | — | — | — |
 | "durum" frame to view decision ($DEGISIM changes) | median $KARAR_MEDYAN ms, p99 $KARAR_P99 ms | — | — | — | — |
+| screen frame, small (960 wide), capture + scale + JPEG ($KARE frames, 1920 x 1080 busy picture) | median $KUCUK_MEDYAN ms, p99 $KUCUK_P99 ms | — | — | well under 100 ms | $(karar "$KUCUK_P99" 100) |
+| screen frame, full size (1920 wide, never enlarged) ($KARE frames) | median $BUYUK_MEDYAN ms, p99 $BUYUK_P99 ms | — | — | well under 100 ms | $(karar "$BUYUK_P99" 100) |
+| longest the UI thread waited while frames were made (5 ms timer) | $DURMA ms | $BOS_DURMA ms without frames | — | the clock never blocked | — |
+| CPU of one core while watched, 1 small frame/s (${IZLEME_SURE} s, mini counter) | $IZLEME_KUCUK_CPU % | $ISTEMCI_MINI_CPU % unwatched | — | — | — |
+| CPU of one core while watched, 1 full-size frame/s (${IZLEME_SURE} s) | $IZLEME_BUYUK_CPU % | $ISTEMCI_MINI_CPU % unwatched | — | — | — |
 
 Start-up, each run (ms): client $(tr -s ' \n' ' ' <<<"$ISTEMCI_ACILIS_TUM")· floor $(tr -s ' \n' ' ' <<<"$TABAN_ACILIS_TUM")
 Window arrangement by change:
 $(grep -v 'yerleşti\|kararı' <<<"$PENCERE")
 View decision inside the window run: $PENCERE_ICI_KARAR
+Screen frames: $YAKALAMA
+Frames the cashier got while watched: $KARE_SAYISI (last small: $KUCUK_BOY; last full-size: $BUYUK_BOY); CPU per watched minute: $(awk -v p="$IZLEME_KUCUK_CPU" 'BEGIN{printf "%.2f", p * 60 / 100}') s small, $(awk -v p="$IZLEME_BUYUK_CPU" 'BEGIN{printf "%.2f", p * 60 / 100}') s full-size.
 Machine: $(nproc) cores, Xvfb 1920x1080x24, release build; load average at start $YUK_BAS, at end $YUK_SON.
 EOF

@@ -7,10 +7,12 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-websockets-dev libqt6opengl6-dev
   qt6-image-formats-plugins
-  libgl-dev libxkbcommon-dev libxcb1-dev
+  libgl-dev libxkbcommon-dev libxcb1-dev libxcb-shm0-dev
   nlohmann-json3-dev libqrencode-dev
   libgtest-dev libgmock-dev googletest
   xvfb xdotool x11-utils imagemagick zbar-tools openbox iproute2 util-linux
+  # host operations: a private bus with a fake login manager; xeyes, the demo's local game
+  dbus-daemon dbus-bin python3-dbusmock x11-apps
   fonts-dejavu-core openssl ca-certificates
   clang libclang-rt-14-dev
   # making and checking the Debian package (systemd-analyze checks its units)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Walks a session through the real client by pointer and keyboard (xdotool) under Xvfb:
-# order with a basket, messages both ways, games search; screenshots into docs/screenshots.
+# order with a basket, messages both ways, games; screenshots into docs/screenshots.
 # The panel buttons are clicked at their places on a 1920x1080 display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,12 +32,15 @@ sleep 1.5
 import -window root docs/screenshots/oturum-mesaj.png
 kasa_bekle '"tip":"mesaj","metin":"Bir' 5 && echo "mesaj kasaya ulaştı"
 kill "$KASA_PID" 2>/dev/null || true
-# Games: a fresh seat, the panel's "Oyunlar", a search.
+# Games: a fresh seat whose Steam library holds Counter-Strike 2 (a manifest is all the
+# seat looks for), the panel's "Oyunlar": installed games first, the rest dimmed.
 temizle
 BASLATILANLAR=()
 exec 7>&-
 xvfb_baslat 1920x1080x24 || exit 1
 demo_ev
+mkdir -p "$HOME/.local/share/Steam/steamapps"
+echo '"AppState" {}' > "$HOME/.local/share/Steam/steamapps/appmanifest_730.acf"
 kasa_baslat build/bin/kasa-sim --duyuru-araligi 300 --onay-gecikme -1 --masa "Masa 7"
 build/bin/tarvento_vek & BASLATILANLAR+=("$!")
 pencere_bekle "tarvento VEK" 20 >/dev/null
@@ -45,6 +48,4 @@ kasa_bekle "is seat 1" 20
 kasa_komut "ac 60"
 sleep 3
 xdotool mousemove 1729 505 click 1; sleep 1.5
-xdotool mousemove 1263 317 click 1; sleep 0.5
-xdotool type --delay 40 "str"; sleep 1
 import -window root docs/screenshots/oturum-oyunlar.png

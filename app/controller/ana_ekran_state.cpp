@@ -140,6 +140,12 @@ void AnaEkranState::tik() {
     b.merhaba();
   }
   if (gorunum_ == Gorunum::panel && simdi - panelZamaniMs >= kPanelKapanmaMs) panelAcik = false;
+  // Watching ends 15 s after the last request even when no frame follows it; the
+  // capture session goes with it (a frame under way closes it when it ends).
+  if (izlemeBitisMs && !izleniyor() && !ekranGonderiliyor) {
+    izlemeBitisMs.reset();
+    yakalayici_->kapat();
+  }
 
   const auto k = oturum.kalan();
   const std::int64_t w = oturum.uyariSn();

@@ -24,11 +24,12 @@ void OyunBaslatici::baslat(const Json& oyun, std::function<void(std::optional<QS
   const QString kaynak = metinBicimi(oyun, "kaynak");
   const QString hedef = metinBicimi(oyun, "hedef").trimmed();
   if (hedef.isEmpty()) {
-    sonuc(QStringLiteral("Bu oyunun bilgisi eksik. Kasaya başvurun."));
+    sonuc(oyunMetni::eksik());
     return;
   }
+  // Nothing is started here, so the cashier must not hear that it was.
   ayikla(QStringLiteral("[vek] oyun aç (Windows dışında yapılmaz): ") + kaynak + u' ' + hedef);
-  sonuc(std::nullopt);
+  sonuc(oyunMetni::baslatilamadi());
 }
 
 }  // namespace vek

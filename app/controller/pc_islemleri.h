@@ -9,9 +9,11 @@
 #include <optional>
 #include <vector>
 
-// Between the controller and the host computer. On this platform none of them
-// touches the host: power and game launch only say so, capture yields nothing,
-// every listed game counts as installed.
+// Between the controller and the host computer. These are what a seat without a
+// platform implementation does (macOS): power only says so, capture yields nothing,
+// every listed game counts as installed, and a launch that starts nothing says so to
+// the customer instead of counting as started. Linux seats get real ones from the
+// platform layer.
 namespace vek {
 
 class PcIslemleri {
@@ -33,8 +35,16 @@ class OyunBaslatici {
   virtual ~OyunBaslatici() = default;
   virtual void kuruluOlanlar(const std::vector<Json>& oyunlar,
                              std::function<void(QSet<QString>)> sonuc);
-  // None when started, otherwise an error text for the customer.
+  // None when a process was started, otherwise an error text for the customer.
   virtual void baslat(const Json& oyun, std::function<void(std::optional<QString>)> sonuc);
 };
+
+// What the launchers tell the customer.
+namespace oyunMetni {
+inline QString eksik() { return QStringLiteral("Bu oyunun bilgisi eksik. Kasaya başvurun."); }
+inline QString hatali() { return QStringLiteral("Bu oyunun bilgisi hatalı. Kasaya başvurun."); }
+inline QString yukluDegil() { return QStringLiteral("Bu oyun bu bilgisayarda yüklü değil."); }
+inline QString baslatilamadi() { return QStringLiteral("Oyun başlatılamadı. Kasaya başvurun."); }
+}  // namespace oyunMetni
 
 }  // namespace vek

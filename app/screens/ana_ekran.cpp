@@ -50,6 +50,9 @@ AnaEkran::AnaEkran(VekBaglami baglam, QWidget* ebeveyn) : QWidget(ebeveyn), bagl
   h.reklamGorseli = baglam_.reklamGorseli;
   h.sahiplik = baglam_.sahiplik;
   h.yerelKilit = baglam_.yerelKilit;
+  h.pc = baglam_.pc;
+  h.oyunBaslatici = baglam_.oyunBaslatici;
+  if (baglam_.yakalayiciYap) h.yakalayici = baglam_.yakalayiciYap();
   durum_ = std::make_unique<AnaEkranState>(std::move(h));
   // Many changes in one pass of the event loop rebuild the screen once.
   connect(durum_.get(), &AnaEkranState::degisti, this, [this] {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <QWidget>
 
@@ -18,6 +19,9 @@ class EkranBilgisi;
 class KesuSahiplik;
 class MakineKimligi;
 class YerelKilit;
+class PcIslemleri;
+class OyunBaslatici;
+class EkranYakalayici;
 
 // Everything the application root hands down to its one screen.
 struct VekBaglami {
@@ -33,6 +37,10 @@ struct VekBaglami {
   std::function<std::optional<QString>()> yeniSurum;  // a newer released version
   std::function<std::optional<QImage>(const QString&)> reklamGorseli;
   YerelKilit* yerelKilit = nullptr;  // null: the key lock that does nothing
+  // Host operations; null: the ones that do nothing.
+  PcIslemleri* pc = nullptr;
+  OyunBaslatici* oyunBaslatici = nullptr;
+  std::function<std::unique_ptr<EkranYakalayici>()> yakalayiciYap;
 };
 
 // The application root: applies the theme and builds the main screen.

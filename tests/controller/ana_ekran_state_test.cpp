@@ -1,6 +1,7 @@
 #include "app/controller/ana_ekran_state.h"
 
 #include "app/link/kasa_mesajlari.h"
+#include "tests/destek/ayiklama_yakalayici.h"
 #include "tests/destek/denetleyici_duzenegi.h"
 
 #include <climits>
@@ -390,13 +391,96 @@ TEST_F(DenetleyiciTest, KasaninUcSayilariTasmaz) {
   }
 }
 
-TEST(OyunBaslatici, HedefsizOyunAcilmaz) {
+// Without a platform launcher nothing starts, and nothing is reported as started.
+TEST(OyunBaslatici, PlatformsuzBaslaticiHicbirOyunuBaslamisSaymaz) {
+  test::AyiklamaYakalayici ayiklama;
   OyunBaslatici b;
-  std::optional<QString> sonuc = QString("?");
+  std::optional<QString> sonuc;
   b.baslat({{"hedef", "   "}}, [&](std::optional<QString> s) { sonuc = s; });
   EXPECT_EQ(sonuc, QString("Bu oyunun bilgisi eksik. Kasaya başvurun."));
-  b.baslat({{"hedef", "x.exe"}, {"kaynak", "steam"}}, [&](std::optional<QString> s) { sonuc = s; });
-  EXPECT_FALSE(sonuc);
+  EXPECT_TRUE(ayiklama.satirlar.isEmpty());
+  sonuc.reset();
+  b.baslat({{"hedef", "730"}, {"kaynak", "steam"}}, [&](std::optional<QString> s) { sonuc = s; });
+  EXPECT_EQ(sonuc, QString("Oyun başlatılamadı. Kasaya başvurun."));
+  EXPECT_EQ(ayiklama.satirlar, QStringList{"[vek] oyun aç (Windows dışında yapılmaz): steam 730"});
+}
+
+// Holds every capture until the test answers it, and counts the closings.
+struct ElleYakalayici : EkranYakalayici {
+  std::vector<std::pair<int, std::function<void(std::optional<QString>)>>> istekler;
+  int kapanis = 0;
+  void yakala(int genislik, std::function<void(std::optional<QString>)> sonuc) override {
+    istekler.emplace_back(genislik, std::move(sonuc));
+  }
+  void kapat() override { ++kapanis; }
+};
+
+class EkranIzlemeTest : public test::DenetleyiciDuzenegi {
+ protected:
+  void SetUp() override {
+    DenetleyiciDuzenegi::SetUp();
+    kodlaEslestir(kasa_.adres());
+    auto y = std::make_unique<ElleYakalayici>();
+    y_ = y.get();
+    baslat([&](AnaEkranHizmetleri& h) { h.yakalayici = std::move(y); });
+    ASSERT_TRUE(bekle([&] { return !kasa_.tipi("merhaba").empty(); }));
+  }
+  // A request from the cashier; true once it reached the capturer.
+  bool iste(bool kucuk) {
+    const auto n = y_->istekler.size();
+    Json m = {{"tip", "ekranIste"}};
+    if (kucuk) m["kucuk"] = true;
+    kasa_.gonder(m);
+    return bekle([&] { return y_->istekler.size() > n; });
+  }
+  bool kareGeldi(std::size_t n) {
+    return bekle([&] { return kasa_.tipi("ekran").size() >= n; });
+  }
+  ElleYakalayici* y_ = nullptr;
+};
+
+TEST_F(EkranIzlemeTest, IzlemeSonIstektenOnBesSaniyeSonraBiterYakalayiciKapanir) {
+  ASSERT_TRUE(iste(true));
+  EXPECT_EQ(y_->istekler[0].first, 960);
+  y_->istekler[0].second(QString("kare1"));
+  ASSERT_TRUE(kareGeldi(1));
+  EXPECT_EQ(kasa_.tipi("ekran")[0].dump(), R"({"tip":"ekran","jpg":"kare1","kucuk":true})");
+  ilerle(10'000);
+  ASSERT_TRUE(iste(false));
+  EXPECT_EQ(y_->istekler[1].first, 2560);
+  y_->istekler[1].second(QString("kare2"));
+  ASSERT_TRUE(kareGeldi(2));
+  EXPECT_EQ(kasa_.tipi("ekran")[1]["kucuk"], false);
+
+  ilerle(14'000);
+  EXPECT_TRUE(s_->izleniyor());
+  EXPECT_EQ(y_->kapanis, 0);
+  ilerle(1000);
+  EXPECT_FALSE(s_->izleniyor());
+  EXPECT_EQ(y_->kapanis, 1);
+  ilerle(5000);
+  EXPECT_EQ(y_->kapanis, 1);
+
+  // A frame still under way when watching ends: the capturer closes after it.
+  ASSERT_TRUE(iste(true));
+  ilerle(16'000);
+  EXPECT_EQ(y_->kapanis, 1);
+  y_->istekler[2].second(std::nullopt);
+  EXPECT_EQ(y_->kapanis, 2);
+  EXPECT_FALSE(s_->ekranGonderiliyor);
+  EXPECT_EQ(y_->istekler.size(), 3u);
+}
+
+TEST_F(EkranIzlemeTest, BaglantiYokkenKareGitmez) {
+  ASSERT_TRUE(iste(true));
+  kasa_.kopar();
+  ASSERT_TRUE(bekle([&] { return !s_->baglanti().bagli(); }));
+  y_->istekler[0].second(QString("kare"));  // the capture ends after the link is gone
+  EXPECT_FALSE(s_->ekranGonderiliyor);
+  ilerle(3000);  // the seat connects again
+  ASSERT_TRUE(bekle([&] { return kasa_.tipi("merhaba").size() >= 2; }));
+  EXPECT_FALSE(bekle([&] { return !kasa_.tipi("ekran").empty(); }, 300));
+  EXPECT_EQ(y_->istekler.size(), 1u);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "tests/destek/denetleyici_duzenegi.h"
 #include "tests/destek/sahte_pencere.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QTcpServer>
 
@@ -34,11 +33,20 @@ struct KayitliKilit : YerelKilit {
   void tuslariEngelle(bool e) override { c << (e ? "engelle" : "birak"); }
 };
 
+// Starts what has the target "a"; the rest fails as the launcher without a platform does.
+struct SahteBaslatici : OyunBaslatici {
+  void baslat(const Json& o, std::function<void(std::optional<QString>)> s) override {
+    if (metinBicimi(o, "hedef") == u"a") return s(std::nullopt);
+    OyunBaslatici::baslat(o, std::move(s));
+  }
+};
+
 class EylemTest : public test::DenetleyiciDuzenegi {
  protected:
   void kur(bool bagliBaslat) {
     auto hazirla = [this](AnaEkranHizmetleri& h) {
       h.arayuz = &arayuz_;
+      h.oyunBaslatici = &baslatici_;
       h.pencere = &pencere_;
       h.yerelKilit = &kayitliKilit_;
     };
@@ -65,6 +73,7 @@ class EylemTest : public test::DenetleyiciDuzenegi {
   }
 
   SahteArayuz arayuz_;
+  SahteBaslatici baslatici_;
   test::SahtePencere pencere_;
   KayitliKilit kayitliKilit_;
 };
@@ -316,15 +325,21 @@ TEST_F(EylemTest, EslesmeKaydiBaglantiyiYenidenKurar) {
 
 TEST_F(EylemTest, OyunAcmaBasarisiVeHatasi) {
   kur(true);
-  kasa_.gonder({{"tip", "kurallar"}, {"oyunlar", Json::array({{{"id", 7}, {"ad", "A"}, {"hedef", "a"}}, {{"id", 8}, {"ad", "B"}}})}});
+  kasa_.gonder({{"tip", "kurallar"},
+                {"oyunlar", Json::array({{{"id", 7}, {"ad", "A"}, {"hedef", "a"}},
+                                         {{"id", 8}, {"ad", "B"}},
+                                         {{"id", 9}, {"ad", "C"}, {"hedef", "c"}}})}});
   durumGonder({{"durum", "acik"}});
   ASSERT_TRUE(std::get<PanelGirdileri>(s_->ekranTanimi()).onOyunlar);
   std::get<PanelGirdileri>(s_->ekranTanimi()).onOyunlar();
   EXPECT_EQ(s_->gorunum(), Gorunum::oyunlar);
   auto o = std::get<OyunlarGirdileri>(s_->ekranTanimi());
   o.onAc(o.oyunlar[1]);
-  EXPECT_EQ(arayuz_.bildirimler, QStringList{"Bu oyunun bilgisi eksik. Kasaya başvurun."});
+  o.onAc(o.oyunlar[2]);  // nothing started: the customer is told, the cashier is not
+  EXPECT_EQ(arayuz_.bildirimler, (QStringList{"Bu oyunun bilgisi eksik. Kasaya başvurun.",
+                                              "Oyun başlatılamadı. Kasaya başvurun."}));
   EXPECT_EQ(s_->gorunum(), Gorunum::oyunlar);
+  EXPECT_FALSE(bekle([&] { return !kasa_.tipi("oyunAcildi").empty(); }, 200));
   const auto n = kasa_.gelenler.size();
   o.onAc(o.oyunlar[0]);
   EXPECT_EQ(son(n).dump(), R"({"tip":"oyunAcildi","id":"7"})");

@@ -1,11 +1,15 @@
 // The demo cashier driven as a separate process, the way seats and integration tests use it.
 
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QImage>
 #include <QNetworkDatagram>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
 #include <QWebSocket>
@@ -489,6 +493,55 @@ TEST(KasaSim, BozukGirdiSunucuyuDusurmez) {
   EXPECT_EQ((*kayit)["durum"], "kilitli");
   EXPECT_FALSE(bayrak(*kayit, "talep"));
   EXPECT_EQ(kasa.surec().state(), QProcess::Running);
+}
+
+// The host operations from the console: the games list, screen frames kept as files,
+// power commands.
+TEST(KasaSim, OyunlarEkranVeGucKomutlari) {
+  QTemporaryDir klasor;
+  KasaSim kasa({"--ekran-klasoru", klasor.path()});
+  Koltuk koltuk(kasa.adres());
+  ASSERT_FALSE(koltuk.selamlas().empty());
+
+  kasa.komut(R"(oyunlar [{"id":"o1","ad":"Oyun","kaynak":"yerel","hedef":"/a b/c"},5])");
+  auto kurallar = koltuk.tip("kurallar");
+  ASSERT_TRUE(kurallar);
+  EXPECT_EQ((*kurallar)["oyunlar"].dump(),
+            R"([{"id":"o1","ad":"Oyun","kaynak":"yerel","hedef":"/a b/c"},5])");
+  EXPECT_TRUE(kasa.satirVar("games list: 2 game(s)"));
+  kasa.komut("oyunlar {\"id\":1}");
+  EXPECT_TRUE(kasa.satirVar("usage: oyunlar"));
+  kasa.komut("oyunlar demo");
+  kurallar = koltuk.tip("kurallar");
+  ASSERT_TRUE(kurallar);
+  bool xeyes = false;
+  for (const Json& o : (*kurallar)["oyunlar"]) xeyes |= o.value("hedef", "") == "/usr/bin/xeyes";
+  EXPECT_TRUE(xeyes);
+
+  kasa.komut("ekran kucuk");
+  ASSERT_TRUE(koltuk.tip("ekranIste"));
+  QImage resim(40, 30, QImage::Format_RGB32);
+  resim.fill(Qt::red);
+  QByteArray jpg;
+  QBuffer tampon(&jpg);
+  tampon.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(resim.save(&tampon, "JPEG"));
+  koltuk.gonder({{"tip", "ekran"}, {"jpg", jpg.toBase64().toStdString()}, {"kucuk", true}});
+  const QString dosya = klasor.path() + "/seat-1-1.jpg";
+  EXPECT_TRUE(kasa.satirVar("seat 1: screen frame, " + QString::number(jpg.toBase64().size()) +
+                            " bytes (small), 40x30 JPEG, saved to " + dosya));
+  QFile kaydedilen(dosya);
+  ASSERT_TRUE(kaydedilen.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kaydedilen.readAll(), jpg);
+  koltuk.gonder({{"tip", "ekran"}, {"jpg", "!!bu değil"}, {"kucuk", false}});
+  EXPECT_TRUE(kasa.satirVar("bytes, not a base64 JPEG"));
+
+  kasa.komut("guc yenidenBaslat");
+  const auto guc = koltuk.tip("guc");
+  ASSERT_TRUE(guc);
+  EXPECT_EQ(guc->dump(), R"({"tip":"guc","islem":"yenidenBaslat"})");
+  kasa.komut("guc uyu");
+  EXPECT_TRUE(kasa.satirVar("usage: guc kapat|yenidenBaslat"));
 }
 
 TEST(KasaSim, KendiniTanitanKoltukOturumunaGeriDoner) {

@@ -1,6 +1,7 @@
 #include "kasa_sunucu.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QHostAddress>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -108,7 +109,7 @@ const Json& menu() {
   return urunler;
 }
 
-Json oyunlar() {
+Json demoOyunlari() {
   const auto oyun = [](const char* id, const char* ad, const char* kategori, const char* kaynak,
                        const char* hedef) {
     return Json{
@@ -118,7 +119,32 @@ Json oyunlar() {
       {oyun("cs2", "Counter-Strike 2", "Aksiyon", "steam", "730"),
        oyun("dota2", "Dota 2", "Strateji", "steam", "570"),
        oyun("fortnite", "Fortnite", "Aksiyon", "epic", "Fortnite"),
-       oyun("mayin", "Mayın Tarlası", "Bulmaca", "yerel", "/usr/games/gnome-mines")});
+       oyun("mayin", "Mayın Tarlası", "Bulmaca", "yerel", "/usr/games/gnome-mines"),
+       // On every Debian desktop with x11-apps: a local program the demo can really start.
+       oyun("xeyes", "Gözler (xeyes)", "Masaüstü", "yerel", "/usr/bin/xeyes")});
+}
+
+// Width and height from a JPEG's frame header; none when it is not a JPEG.
+std::optional<std::pair<int, int>> jpegBoyu(const QByteArray& v) {
+  const auto b = [&v](qsizetype i) { return static_cast<unsigned char>(v[i]); };
+  if (v.size() < 4 || b(0) != 0xFF || b(1) != 0xD8) return std::nullopt;
+  qsizetype i = 2;
+  while (i + 4 <= v.size()) {
+    if (b(i) != 0xFF) return std::nullopt;
+    const unsigned char isaret = b(i + 1);
+    if (isaret == 0xFF) {  // fill byte
+      ++i;
+      continue;
+    }
+    const int uzunluk = b(i + 2) << 8 | b(i + 3);
+    const bool cerceve =
+        isaret >= 0xC0 && isaret <= 0xCF && isaret != 0xC4 && isaret != 0xC8 && isaret != 0xCC;
+    if (cerceve && i + 9 <= v.size())
+      return std::pair{b(i + 7) << 8 | b(i + 8), b(i + 5) << 8 | b(i + 6)};
+    if (uzunluk < 2) return std::nullopt;
+    i += 2 + uzunluk;
+  }
+  return std::nullopt;
 }
 
 std::string yeniTuz() {
@@ -149,6 +175,7 @@ KasaSunucu::KasaSunucu(Ayarlar ayar, QObject* ust)
       ayar_(std::move(ayar)),
       kod_(ayar_.kod),
       duyuru_(kVarsayilanDuyuru),
+      oyunlar_(demoOyunlari()),
       sunucu_(QStringLiteral("kasa-sim"), QWebSocketServer::NonSecureMode) {
   saat_.start();
   sunucu_.setHandshakeTimeout(5000);
@@ -295,15 +322,7 @@ void KasaSunucu::alindi(QWebSocket* soket, const QString& metin) {
   const std::string tip = metinIse(mesaj, "tip");
   const QString kim = baglanti.masa ? masaAdi(*baglanti.masa) : baglanti.adres;
   if (tip == "ekran") {
-    // Frames are large; their size is enough to see that watching works.
-    const auto jpg = mesaj.find("jpg");
-    const auto boyut =
-        jpg != mesaj.end() && jpg->is_string() ? jpg->get_ref<const std::string&>().size() : 0;
-    const bool kucuk = mesaj.contains("kucuk") && mesaj.at("kucuk") == true;
-    yaz(QStringLiteral("%1: screen frame, %2 bytes%3")
-            .arg(kim)
-            .arg(boyut)
-            .arg(kucuk ? QStringLiteral(" (small)") : QString()));
+    ekranKaresi(kim, mesaj);
     return;
   }
   if (!ayar_.sessiz) yaz(QStringLiteral("<< ") + qs(jsonMetni(mesaj)).left(kYankiSiniri));
@@ -560,7 +579,36 @@ void KasaSunucu::durumGonder(Masa& masa) {
 }
 
 Json KasaSunucu::kurallar() const {
-  return Json{{"tip", "kurallar"}, {"duyuru", duyuru_}, {"oyunlar", oyunlar()}};
+  return Json{{"tip", "kurallar"}, {"duyuru", duyuru_}, {"oyunlar", oyunlar_}};
+}
+
+void KasaSunucu::ekranKaresi(const QString& kim, const Json& mesaj) {
+  // Frames are large: one line with their size and picture size, never the frame.
+  const auto jpg = mesaj.find("jpg");
+  const QByteArray metin = jpg != mesaj.end() && jpg->is_string()
+                               ? QByteArray::fromStdString(jpg->get_ref<const std::string&>())
+                               : QByteArray();
+  const bool kucuk = mesaj.contains("kucuk") && mesaj.at("kucuk") == true;
+  const auto cozum = QByteArray::fromBase64Encoding(metin, QByteArray::AbortOnBase64DecodingErrors);
+  const auto boy = cozum ? jpegBoyu(*cozum) : std::nullopt;
+  QString ne = boy ? QStringLiteral("%1x%2 JPEG").arg(boy->first).arg(boy->second)
+                   : QStringLiteral("not a base64 JPEG");
+  if (boy && !ayar_.ekranKlasoru.isEmpty()) {
+    static const QRegularExpression kDisinda(QStringLiteral("[^A-Za-z0-9]+"));
+    const QString dosya = QStringLiteral("%1/%2-%3.jpg")
+                              .arg(ayar_.ekranKlasoru, QString(kim).replace(kDisinda, "-"))
+                              .arg(++kareSayisi_);
+    QFile f(dosya);
+    if (f.open(QIODevice::WriteOnly) && f.write(*cozum) == (*cozum).size()) {
+      ne += QStringLiteral(", saved to ") + dosya;
+    } else {
+      ne += QStringLiteral(", not saved: ") + f.errorString();
+    }
+  }
+  yaz(QStringLiteral("%1: screen frame, %2 bytes%3, %4")
+          .arg(kim)
+          .arg(metin.size())
+          .arg(kucuk ? QStringLiteral(" (small)") : QString(), ne));
 }
 
 std::vector<KasaSunucu::Masa*> KasaSunucu::hedefler(std::optional<int> no) {
@@ -758,6 +806,23 @@ void KasaSunucu::komutUygula(const QString& ad, QStringList arg, const QString& 
       gonder(masa->soket, istek);
       yaz(QStringLiteral("%1: screen frame requested").arg(masaAdi(*masa)));
     }
+  } else if (ad == QLatin1String("oyunlar")) {
+    if (metin.isEmpty()) {
+      for (const Json& oyun : oyunlar_) yaz(qs(jsonMetni(oyun)));
+      yaz(QStringLiteral("%1 game(s)").arg(oyunlar_.size()));
+      return;
+    }
+    Json liste = metin == QLatin1String("demo") ? demoOyunlari()
+                                                : Json::parse(metin.toStdString(), nullptr, false);
+    // Entries are sent as typed, wrong ones too: the seat must cope with them.
+    if (liste.is_discarded() || !liste.is_array())
+      return kullanim(QStringLiteral("oyunlar [demo | JSON array of games] [#SEAT]"));
+    oyunlar_ = std::move(liste);
+    yaz(QStringLiteral("games list: %1 game(s)").arg(oyunlar_.size()));
+    for (Masa* masa : hedefler(no)) {
+      gonder(masa->soket, kurallar());
+      yaz(QStringLiteral("%1: rules sent").arg(masaAdi(*masa)));
+    }
   } else if (ad == QLatin1String("guc")) {
     masaSonda(0);
     if (arg.size() != 1 ||
@@ -808,8 +873,12 @@ QString KasaSunucu::komutYardimi() {
       "  duyuru TEXT            a new announcement (the rules are sent again)\n"
       "  kod 6DIGITS            send a new pairing code and accept only it from now on\n"
       "  reddet [TEXT]          reject the seat (\"hata\")\n"
-      "  ekran [kucuk]          ask the seat for one screen frame\n"
-      "  guc kapat|yenidenBaslat  power command (the seat really acts on it)\n"
+      "  ekran [kucuk]          ask the seat for one screen frame (the seat keeps sending\n"
+      "                         while asked at least every 15 s; --ekran-klasoru saves them)\n"
+      "  guc kapat|yenidenBaslat  power command: a Linux seat really switches off or restarts\n"
+      "  oyunlar [demo|JSON]    list the games; replace them with a JSON array of\n"
+      "                         {id, ad, kategori, kaynak, hedef} (or the demo list) and\n"
+      "                         send the rules; \"game started: ID\" shows a launch\n"
       "  koptur                 close the links (seats that name themselves keep their session)\n"
       "  masalar                list the seats and their records\n"
       "  ham TEXT               send a frame exactly as typed\n"

@@ -41,6 +41,7 @@ class KasaSunucu : public QObject {
     QString cihaz = QStringLiteral("pc");
     QString masa;
     bool sessiz = false;
+    QString ekranKlasoru;  // screen frames are saved here as JPEG files; "" = not saved
   };
 
   explicit KasaSunucu(Ayarlar ayar, QObject* ust = nullptr);
@@ -90,6 +91,7 @@ class KasaSunucu : public QObject {
   void degisti(Masa& masa);
   void durumGonder(Masa& masa);
   Json kurallar() const;
+  void ekranKaresi(const QString& kim, const Json& mesaj);
 
   std::vector<Masa*> hedefler(std::optional<int> no);
   void komutUygula(const QString& ad, QStringList argumanlar, const QString& metin,
@@ -99,6 +101,8 @@ class KasaSunucu : public QObject {
   Ayarlar ayar_;
   QString kod_;  // the accepted pairing code; "kod" can change it
   std::string duyuru_;
+  Json oyunlar_;  // the games list of the rules
+  int kareSayisi_ = 0;
   QElapsedTimer saat_;
   QWebSocketServer sunucu_;
   QUdpSocket duyuruSoketi_;

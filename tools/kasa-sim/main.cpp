@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSocketNotifier>
 
 #include <sys/socket.h>
@@ -118,8 +119,12 @@ int main(int argc, char** argv) {
                                 QStringLiteral("NAME"));
   const QCommandLineOption sessiz(QStringLiteral("sessiz"),
                                   QStringLiteral("Do not print the frames."));
+  const QCommandLineOption ekranKlasoru(
+      QStringLiteral("ekran-klasoru"),
+      QStringLiteral("Save every screen frame a seat sends as a JPEG file in this folder."),
+      QStringLiteral("DIR"));
   ayrac.addOptions({port, duyuruPort, duyuruAraligi, salon, kod, pin, onay, kapanis, uyari, tarife,
-                    cihaz, masa, sessiz});
+                    cihaz, masa, sessiz, ekranKlasoru});
   ayrac.process(uygulama);
 
   QStringList hatalar;
@@ -150,6 +155,9 @@ int main(int argc, char** argv) {
   ayar.cihaz = ayrac.value(cihaz);
   ayar.masa = ayrac.value(masa);
   ayar.sessiz = ayrac.isSet(sessiz);
+  ayar.ekranKlasoru = ayrac.value(ekranKlasoru);
+  if (!ayar.ekranKlasoru.isEmpty() && !QFileInfo(ayar.ekranKlasoru).isDir())
+    hatalar << QStringLiteral("--ekran-klasoru: not a folder: ") + ayar.ekranKlasoru;
   if (ayar.kod.size() != 6) hatalar << QStringLiteral("--kod must have 6 characters");
   if (ayar.cihaz != QLatin1String("pc") && ayar.cihaz != QLatin1String("sim"))
     hatalar << QStringLiteral("--cihaz must be pc or sim");
