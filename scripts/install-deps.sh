@@ -3,18 +3,26 @@
 # Safe to run again: does nothing when every package is already present.
 set -euo pipefail
 
-PACKAGES=(
+# What building and running the client with its demo cashier needs
+# (`install-deps.sh calistir`, used by scripts/run.sh).
+CALISTIR=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-websockets-dev libqt6opengl6-dev
   libgl-dev libxkbcommon-dev libxcb1-dev
   nlohmann-json3-dev libqrencode-dev
   libgtest-dev libgmock-dev googletest
-  xvfb xdotool x11-utils imagemagick zbar-tools openbox iproute2 util-linux
-  fonts-dejavu-core openssl ca-certificates
+  xvfb xserver-xephyr xdotool x11-utils imagemagick iproute2 util-linux
+  fonts-dejavu-core ca-certificates
+)
+# Everything else the tests, the tools and the checks need.
+PACKAGES=(
+  "${CALISTIR[@]}"
+  zbar-tools openbox openssl
   clang libclang-rt-14-dev
   # making and checking the Debian package
   dpkg-dev file desktop-file-utils python3
 )
+if [ "${1:-}" = calistir ]; then PACKAGES=("${CALISTIR[@]}"); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

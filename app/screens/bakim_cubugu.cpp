@@ -1,10 +1,10 @@
 #include "bakim_cubugu.h"
 
 #include "app/core/bicim.h"
-#include "dugme.h"
+#include "app/screens/kit/dugme.h"
 #include "ekran_yardim.h"
-#include "tema.h"
-#include "tuval.h"
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/tuval.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -1,13 +1,12 @@
 #include "duraklatildi.h"
 
 #include "app/core/bicim.h"
-#include "cizgi_dugme.h"
-#include "dugme.h"
+#include "app/screens/kit/dugme.h"
 #include "ekran_yardim.h"
-#include "etiket.h"
+#include "app/screens/kit/etiket.h"
 #include "tam_ekran.h"
-#include "tema.h"
-#include "tuval.h"
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/tuval.h"
 
 #include <QEvent>
 
@@ -57,7 +56,7 @@ void Duraklatildi::kur() {
   talepYazi_ =
       etiket(t, "devamTalebi", 18, 600, tema::kKoyuBilgi, Qt::AlignCenter, 2,
              QStringLiteral("Talebiniz kasada. Görevli onaylayınca süreniz devam edecek."));
-  geriAl_ = new CizgiDugme(QStringLiteral("Talebi geri al"), {}, kGeriAlYukseklik, 16,
+  geriAl_ = new Dugme(QStringLiteral("Talebi geri al"), {}, kGeriAlYukseklik, 16,
                            tema::kYaziDugmeKoyu, t);
   geriAl_->setObjectName(QStringLiteral("talebiGeriAl"));
   devam_ = new Dugme(QStringLiteral("Devam etmek istiyorum"), {}, kDevamYukseklik, 17, t);

@@ -6,7 +6,6 @@
 
 namespace vek {
 
-class CizgiDugme;
 class Dugme;
 class Etiket;
 class TamEkran;
@@ -41,7 +40,7 @@ class Duraklatildi : public QWidget {
   Etiket* kalanOn_ = nullptr;  // "Kalan süreniz korunuyor: "
   Etiket* kalan_ = nullptr;    // the kept time, bold white
   Etiket* talepYazi_ = nullptr;
-  CizgiDugme* geriAl_ = nullptr;
+  Dugme* geriAl_ = nullptr;
   Dugme* devam_ = nullptr;
   Etiket* red_ = nullptr;
 };

@@ -4,17 +4,16 @@
 
 #include "app/core/bicim.h"
 #include "app/core/saat.h"
-#include "bekleme_gostergesi.h"
-#include "cizgi_dugme.h"
-#include "dugme.h"
-#include "etiket.h"
-#include "girdi.h"
-#include "marka.h"
+#include "app/screens/kit/bekleme_gostergesi.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/etiket.h"
+#include "app/screens/kit/girdi.h"
+#include "app/screens/kit/marka.h"
 #include "reklam_alani.h"
-#include "simge.h"
+#include "app/screens/kit/simge.h"
 #include "tam_ekran.h"
-#include "tema.h"
-#include "tuval.h"
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/tuval.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -115,12 +114,12 @@ void Kilit::kur() {
   talepYazi_ = etiket(t, "talebinizKasada", 20, 700, tema::kKoyuUstuMetin, Qt::AlignCenter, 2,
                       QStringLiteral("Talebiniz kasada"));
   cubuk_ = new BeklemeGostergesi(BeklemeGostergesi::Tur::Cubuk, tema::kIkazKenar, t);
-  geriAl_ = new CizgiDugme(QStringLiteral("Talebi geri al"), {}, 48, 16, tema::kDinlenmeKoyu, t);
+  geriAl_ = new Dugme(QStringLiteral("Talebi geri al"), {}, 48, 16, tema::kDinlenmeKoyu, t);
   geriAl_->setObjectName(QStringLiteral("talepGeriAl"));
 
-  sekmeUye_ = new CizgiDugme(QStringLiteral("Üye girişi"), {}, 44, 15, tema::kSekmeSecili, t);
+  sekmeUye_ = new Dugme(QStringLiteral("Üye girişi"), {}, 44, 15, tema::kSekmeSecili, t);
   sekmeUye_->setObjectName(QStringLiteral("sekmeUye"));
-  sekmeSure_ = new CizgiDugme(QStringLiteral("Süre iste"), {}, 44, 15, tema::kDinlenmeKoyu, t);
+  sekmeSure_ = new Dugme(QStringLiteral("Süre iste"), {}, 44, 15, tema::kDinlenmeKoyu, t);
   sekmeSure_->setObjectName(QStringLiteral("sekmeSure"));
 
   uyeNoBaslik_ = etiket(t, "uyeNoBaslik", 14, 600, tema::kKoyuIpucu,
@@ -142,7 +141,7 @@ void Kilit::kur() {
                  1, QStringLiteral("Ne kadar süre istiyorsunuz?"));
   for (std::size_t i = 0; i < kSecenekler.size(); ++i) {
     const Secenek& s = kSecenekler[i];
-    secenekler_[i] = new CizgiDugme(QString::fromUtf8(s.yazi), {}, 50, 16, tema::kDinlenmeKoyu, t);
+    secenekler_[i] = new Dugme(QString::fromUtf8(s.yazi), {}, 50, 16, tema::kDinlenmeKoyu, t);
     secenekler_[i]->setObjectName(QString::fromLatin1(s.ad));
   }
   gonder_ = new Dugme(QStringLiteral("Kasaya gönder"), {}, 52, 16, t);
@@ -151,7 +150,7 @@ void Kilit::kur() {
 
   ayrac_ = kutu(t, "kilitAyrac", tema::kAyracKoyu, Qt::transparent, 0);
   reklam_ = new ReklamAlani({}, t);
-  cagir_ = new CizgiDugme(QStringLiteral("Yetkili çağır"), {}, kCagirYukseklik, 15,
+  cagir_ = new Dugme(QStringLiteral("Yetkili çağır"), {}, kCagirYukseklik, 15,
                           tema::kDinlenmeKoyu, t);
   cagir_->setObjectName(QStringLiteral("yetkiliCagir"));
 }
@@ -332,7 +331,7 @@ void Kilit::yerlestir() {
   if (s <= 0) return;
   auto koy = [s](QWidget* w, const QRectF& r) { w->setGeometry(tuval::piksel(r, s)); };
   for (Etiket* e : tuval_->findChildren<Etiket*>(Qt::FindDirectChildrenOnly)) e->olcekAyarla(s);
-  for (CizgiDugme* d : tuval_->findChildren<CizgiDugme*>(Qt::FindDirectChildrenOnly))
+  for (Dugme* d : tuval_->findChildren<Dugme*>(Qt::FindDirectChildrenOnly))
     d->olcekAyarla(s);
   for (Dugme* d : {girisDugmesi_, gonder_}) d->olcekAyarla(s);
   for (Girdi* d : {uyeNo_, sifre_}) d->olcekAyarla(s);

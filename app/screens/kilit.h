@@ -16,7 +16,6 @@
 namespace vek {
 
 class BeklemeGostergesi;
-class CizgiDugme;
 class Dugme;
 class Etiket;
 class Girdi;
@@ -90,10 +89,10 @@ class Kilit : public QWidget {
   Etiket* odeme_ = nullptr;
   Etiket* talepYazi_ = nullptr;
   BeklemeGostergesi* cubuk_ = nullptr;
-  CizgiDugme* geriAl_ = nullptr;
+  Dugme* geriAl_ = nullptr;
 
-  CizgiDugme* sekmeUye_ = nullptr;
-  CizgiDugme* sekmeSure_ = nullptr;
+  Dugme* sekmeUye_ = nullptr;
+  Dugme* sekmeSure_ = nullptr;
   Etiket* uyeNoBaslik_ = nullptr;
   Girdi* uyeNo_ = nullptr;
   Etiket* sifreBaslik_ = nullptr;
@@ -102,13 +101,13 @@ class Kilit : public QWidget {
   Etiket* uyeBilgi_ = nullptr;
 
   Etiket* soru_ = nullptr;
-  std::array<CizgiDugme*, 4> secenekler_{};
+  std::array<Dugme*, 4> secenekler_{};
   Dugme* gonder_ = nullptr;
   Etiket* talepBilgi_ = nullptr;
 
   Etiket* ayrac_ = nullptr;
   ReklamAlani* reklam_ = nullptr;
-  CizgiDugme* cagir_ = nullptr;
+  Dugme* cagir_ = nullptr;
 };
 
 }  // namespace vek

@@ -1,14 +1,13 @@
 #include "mesaj.h"
 
-#include "acik_girdi.h"
-#include "baslik_cubugu.h"
-#include "cizgi_dugme.h"
-#include "dugme.h"
-#include "etiket.h"
-#include "kaydirma_alani.h"
-#include "metin_blogu.h"
-#include "simge_dugmesi.h"
-#include "tema.h"
+#include "app/screens/kit/acik_girdi.h"
+#include "app/screens/kit/baslik_cubugu.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/etiket.h"
+#include "app/screens/kit/kaydirma_alani.h"
+#include "app/screens/kit/metin_blogu.h"
+#include "app/screens/kit/simge_dugmesi.h"
+#include "app/screens/kit/tema.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -139,7 +138,7 @@ void Mesaj::guncelle() {
   // Quick messages of the seat kind; usable only while the link is up.
   const QStringList hizli = hizliMesajlar(g.bilgisayarMi);
   while (hizli_.size() < static_cast<std::size_t>(hizli.size())) {
-    auto* d = new CizgiDugme({}, {}, kHizliYukseklik, 14, tema::kDinlenmeAcikBos, this);
+    auto* d = new Dugme({}, {}, kHizliYukseklik, 14, tema::kDinlenmeAcikBos, this);
     d->setObjectName(QStringLiteral("hizliMesaj") + QString::number(hizli_.size()));
     hizli_.push_back(d);
   }
@@ -213,7 +212,7 @@ void Mesaj::yerlestir() {
   const int icEn = std::max(0, en - 2 * kHizliIc);
   std::vector<std::pair<int, int>> konum;  // row, x
   int satir = 0, x = 0;
-  for (CizgiDugme* d : hizli_) {
+  for (Dugme* d : hizli_) {
     const int w = std::min(icEn, d->sizeHint().width());
     if (x > 0 && x + w > icEn) {
       ++satir;

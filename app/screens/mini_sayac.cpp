@@ -2,9 +2,9 @@
 
 #include "app/core/bicim.h"
 #include "ekran_yardim.h"
-#include "simge_dugme.h"
-#include "tema.h"
-#include "tuval.h"
+#include "app/screens/kit/simge_dugmesi.h"
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/tuval.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -57,12 +57,12 @@ MiniSayac::MiniSayac(MiniGirdileri girdiler, QWidget* ebeveyn)
     : QWidget(ebeveyn), girdiler_(std::move(girdiler)) {
   setObjectName(QStringLiteral("miniSayac"));
   setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel it is given
-  ac_ = new SimgeDugme(SimgeDugme::Yon::Asagi, QStringLiteral("Paneli aç"), {}, Qt::white, this);
+  ac_ = new SimgeDugmesi(SimgeDugmesi::Tur::Asagi, Qt::white, QStringLiteral("Paneli aç"), {}, this);
   ac_->setObjectName(QStringLiteral("paneliAc"));
   yaziTipleriniKur();
   resize(tema::kMiniBoyut);
   cizim_ = cizimIcin(girdiler_);
-  ac_->ayarla(ekran_yardim::eylem(&girdiler_.onAc));
+  ac_->eylemAyarla(ekran_yardim::eylem(&girdiler_.onAc));
 }
 
 void MiniSayac::yaziTipleriniKur() {
@@ -75,7 +75,7 @@ QSize MiniSayac::sizeHint() const { return tema::kMiniBoyut; }
 
 void MiniSayac::girdileriAyarla(MiniGirdileri girdiler) {
   girdiler_ = std::move(girdiler);
-  ac_->ayarla(ekran_yardim::eylem(&girdiler_.onAc));
+  ac_->eylemAyarla(ekran_yardim::eylem(&girdiler_.onAc));
   Cizim yeni = cizimIcin(girdiler_);
   if (yeni == cizim_) return;
   // Tabular figures: a clock of the same length keeps its width, so a tick repaints

@@ -12,7 +12,7 @@
 
 namespace vek {
 
-class SimgeDugme;
+class SimgeDugmesi;
 
 // The clock the panel and the mini counter show: the remaining time (none counts as
 // 0) in a timed session, else the elapsed time.
@@ -61,7 +61,7 @@ class MiniSayac : public QWidget {
 
   MiniGirdileri girdiler_;
   Cizim cizim_;
-  SimgeDugme* ac_;
+  SimgeDugmesi* ac_;
   QFont baslikYazi_, saatYazi_, durumYazi_;
 };
 

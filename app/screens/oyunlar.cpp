@@ -1,15 +1,15 @@
 #include "oyunlar.h"
 
-#include "acik_girdi.h"
-#include "baslik_cubugu.h"
-#include "cip_sirasi.h"
-#include "dugme.h"
+#include "app/screens/kit/acik_girdi.h"
+#include "app/screens/kit/baslik_cubugu.h"
+#include "app/screens/kit/cip_sirasi.h"
+#include "app/screens/kit/dugme.h"
 #include "ekran_yardim.h"
-#include "etiket.h"
-#include "kaydirma_alani.h"
-#include "simge_dugmesi.h"
-#include "tema.h"
-#include "tuval.h"
+#include "app/screens/kit/etiket.h"
+#include "app/screens/kit/kaydirma_alani.h"
+#include "app/screens/kit/simge_dugmesi.h"
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/tuval.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>

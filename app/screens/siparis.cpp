@@ -1,16 +1,16 @@
 #include "siparis.h"
 
 #include "app/core/bicim.h"
-#include "baslik_cubugu.h"
-#include "cip_sirasi.h"
-#include "dugme.h"
+#include "app/screens/kit/baslik_cubugu.h"
+#include "app/screens/kit/cip_sirasi.h"
+#include "app/screens/kit/dugme.h"
 #include "ekran_yardim.h"
-#include "etiket.h"
-#include "kaydirma_alani.h"
-#include "metin_blogu.h"
-#include "simge_dugmesi.h"
-#include "tema.h"
-#include "tuval.h"
+#include "app/screens/kit/etiket.h"
+#include "app/screens/kit/kaydirma_alani.h"
+#include "app/screens/kit/metin_blogu.h"
+#include "app/screens/kit/simge_dugmesi.h"
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/tuval.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,13 +1,12 @@
 #include "sure_doldu.h"
 
 #include "app/core/bicim.h"
-#include "cizgi_dugme.h"
-#include "dugme.h"
+#include "app/screens/kit/dugme.h"
 #include "ekran_yardim.h"
-#include "etiket.h"
+#include "app/screens/kit/etiket.h"
 #include "tam_ekran.h"
-#include "tema.h"
-#include "tuval.h"
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/tuval.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -59,7 +58,7 @@ void SureDoldu::kur() {
   masaYazi_ = etiket(t, "sureDolduMasaAdi", 72, 800, tema::kKoyuUstuMetin);
   aciklama_ =
       etiket(t, "sureDolduAciklama", 19, 400, tema::kKoyuAciklama, Qt::AlignLeft | Qt::AlignTop, 4);
-  cagir_ = new CizgiDugme(QStringLiteral("Yetkili çağır"), {}, kCagirYukseklik, 15,
+  cagir_ = new Dugme(QStringLiteral("Yetkili çağır"), {}, kCagirYukseklik, 15,
                           tema::kDinlenmeKoyu, t);
   cagir_->setObjectName(QStringLiteral("yetkiliCagir"));
 
@@ -86,12 +85,12 @@ void SureDoldu::kur() {
 
   ekSure_ = new Dugme(QStringLiteral("Ek süre iste"), {}, kEkSureYukseklik, 16, t);
   ekSure_->setObjectName(QStringLiteral("ekSureIste"));
-  ekSureGeriAl_ = new CizgiDugme(QStringLiteral("Talebiniz kasada · geri al"), {}, kEkSureYukseklik,
+  ekSureGeriAl_ = new Dugme(QStringLiteral("Talebiniz kasada · geri al"), {}, kEkSureYukseklik,
                                  16, tema::kSeciliKoyu, t);
   ekSureGeriAl_->setObjectName(QStringLiteral("ekSureGeriAl"));
   ekSureRed_ = etiket(t, "ekSureRed", 15, 700, tema::kKoyuHata, Qt::AlignLeft | Qt::AlignVCenter, 2,
                       QStringLiteral("Kasa ek süre vermedi. Bilgi için kasaya başvurun."));
-  kasadaOde_ = new CizgiDugme(QStringLiteral("Hesabı kasada ödeyeceğim"), {}, kOdeYukseklik, 15,
+  kasadaOde_ = new Dugme(QStringLiteral("Hesabı kasada ödeyeceğim"), {}, kOdeYukseklik, 15,
                               tema::kDinlenmeKoyu, t);
   kasadaOde_->setObjectName(QStringLiteral("kasadaOde"));
 }
@@ -159,7 +158,7 @@ void SureDoldu::yerlestir() {
   if (s <= 0) return;
   auto koy = [s](QWidget* w, const QRectF& r) { w->setGeometry(tuval::piksel(r, s)); };
   for (Etiket* e : tuval_->findChildren<Etiket*>(Qt::FindDirectChildrenOnly)) e->olcekAyarla(s);
-  for (CizgiDugme* d : tuval_->findChildren<CizgiDugme*>(Qt::FindDirectChildrenOnly))
+  for (Dugme* d : tuval_->findChildren<Dugme*>(Qt::FindDirectChildrenOnly))
     d->olcekAyarla(s);
   ekSure_->olcekAyarla(s);
 

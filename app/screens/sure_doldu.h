@@ -6,7 +6,6 @@
 
 namespace vek {
 
-class CizgiDugme;
 class Dugme;
 class Etiket;
 class TamEkran;
@@ -45,7 +44,7 @@ class SureDoldu : public QWidget {
   Etiket* rozet_ = nullptr;
   Etiket* masaYazi_ = nullptr;
   Etiket* aciklama_ = nullptr;
-  CizgiDugme* cagir_ = nullptr;
+  Dugme* cagir_ = nullptr;
 
   Etiket* kart_ = nullptr;
   Etiket* baslik_ = nullptr;
@@ -59,9 +58,9 @@ class SureDoldu : public QWidget {
   Etiket* toplamBaslik_ = nullptr;
   Etiket* toplam_ = nullptr;
   Dugme* ekSure_ = nullptr;
-  CizgiDugme* ekSureGeriAl_ = nullptr;
+  Dugme* ekSureGeriAl_ = nullptr;
   Etiket* ekSureRed_ = nullptr;
-  CizgiDugme* kasadaOde_ = nullptr;
+  Dugme* kasadaOde_ = nullptr;
 };
 
 }  // namespace vek

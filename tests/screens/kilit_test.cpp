@@ -1,11 +1,10 @@
 #include "app/screens/kilit.h"
 
-#include "app/screens/cizgi_dugme.h"
-#include "app/screens/dugme.h"
-#include "app/screens/etiket.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/etiket.h"
 #include "app/screens/reklam_alani.h"
 #include "app/screens/tam_ekran.h"
-#include "app/screens/tema.h"
+#include "app/screens/kit/tema.h"
 #include "tests/destek/manuel_saat.h"
 
 #include <gtest/gtest.h>
@@ -245,7 +244,7 @@ TEST(Kilit, SureIstegi) {
     o.tikla("sekmeSure");
     if (d.secim) o.tikla(d.secim);
     const char* secili = d.secim ? d.secim : "sure60";
-    EXPECT_EQ(o.bul<CizgiDugme>(secili)->gorunum().cizgi, tema::kSeciliKoyu.cizgi);
+    EXPECT_EQ(o.bul<Dugme>(secili)->gorunum().cizgi, tema::kSeciliKoyu.cizgi);
     o.tikla("kasayaGonder");
     ASSERT_EQ(o.istekler.size(), 1u);
     EXPECT_EQ(o.istekler[0], d.dakika);
@@ -339,7 +338,7 @@ QColor ortaSol(QWidget* w) {
 TEST(Kilit, YetkiliCagriGorunumu) {
   Ortam o;
   o.kur([](KilitGirdileri& g) { g.cagri = true; });
-  auto* cagir = o.bul<CizgiDugme>("yetkiliCagir");
+  auto* cagir = o.bul<Dugme>("yetkiliCagir");
   EXPECT_EQ(cagir->text(), QStringLiteral("Yetkili geliyor · iptal"));
   EXPECT_EQ(ortaSol(cagir), tema::kTalepKoyu.zemin);
   const QImage resim = cagir->grab().toImage();

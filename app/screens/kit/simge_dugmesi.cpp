@@ -1,15 +1,18 @@
 #include "simge_dugmesi.h"
 
 #include "dugme_ciz.h"
+#include "tema.h"
 
 #include <QFocusEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace vek {
 
 namespace {
-constexpr int kKenar = 44;
-}
+constexpr int kKenar = tema::kSimgeDugmeKenari;
+constexpr qreal kOk = 22;  // the chevron's box
+}  // namespace
 
 SimgeDugmesi::SimgeDugmesi(Tur tur, QColor renk, const QString& ipucu, std::function<void()> onBas,
                            QWidget* ebeveyn)
@@ -18,6 +21,7 @@ SimgeDugmesi::SimgeDugmesi(Tur tur, QColor renk, const QString& ipucu, std::func
   setAttribute(Qt::WA_Hover);
   setToolTip(ipucu);
   setAccessibleName(ipucu);
+  if (okMu()) setMinimumSize(kKenar, kKenar);
   connect(this, &QAbstractButton::clicked, this, [this] {
     // A copy: the action may redraw or replace the screen.
     const auto is = onBas_;
@@ -28,7 +32,7 @@ SimgeDugmesi::SimgeDugmesi(Tur tur, QColor renk, const QString& ipucu, std::func
 
 void SimgeDugmesi::eylemAyarla(std::function<void()> onBas) {
   onBas_ = std::move(onBas);
-  setEnabled(static_cast<bool>(onBas_));
+  setEnabled(static_cast<bool>(onBas_));  // no repaint when unchanged
 }
 
 QSize SimgeDugmesi::sizeHint() const { return {kKenar, kKenar}; }
@@ -38,6 +42,33 @@ void SimgeDugmesi::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF alan(rect());
+  if (okMu()) {
+    okCiz(p, alan);
+  } else {
+    yuvarlakCiz(p, alan);
+  }
+}
+
+void SimgeDugmesi::okCiz(QPainter& p, const QRectF& alan) {
+  dugme_ciz::govde(p, *this, alan, tema::kKoseYaricapi, Qt::transparent, Qt::transparent, 0);
+  if (!isEnabled()) p.setOpacity(0.45);
+  // A chevron, 2.5 units thick with round ends, in a 22-unit box.
+  const QPointF m = alan.center();
+  const qreal y = kOk * 0.18;
+  const qreal x = kOk * 0.32;
+  const qreal yon = tur_ == Tur::Yukari ? -1 : 1;
+  QPainterPath ok;
+  ok.moveTo(m.x() - x, m.y() - yon * y);
+  ok.lineTo(m.x(), m.y() + yon * y);
+  ok.lineTo(m.x() + x, m.y() - yon * y);
+  p.setPen(QPen(renk_, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(ok);
+  p.setOpacity(1);
+  dugme_ciz::odak(p, *this, alan, tema::kKoseYaricapi, 1);
+}
+
+void SimgeDugmesi::yuvarlakCiz(QPainter& p, const QRectF& alan) {
   const QPointF m = alan.center();
   const qreal r = std::min(alan.width(), alan.height()) / 2;
   if (isEnabled() && (isDown() || underMouse())) {
@@ -48,8 +79,7 @@ void SimgeDugmesi::paintEvent(QPaintEvent*) {
     p.drawEllipse(m, r - 2, r - 2);
   }
   p.setBrush(Qt::NoBrush);
-  QPen kalem(renk_, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  p.setPen(kalem);
+  p.setPen(QPen(renk_, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   if (tur_ == Tur::Kapat) {
     constexpr qreal d = 7;
     p.drawLine(m + QPointF(-d, -d), m + QPointF(d, d));
@@ -59,11 +89,8 @@ void SimgeDugmesi::paintEvent(QPaintEvent*) {
     p.drawEllipse(m, cember, cember);
     p.drawLine(m + QPointF(-cizgi, 0), m + QPointF(cizgi, 0));
   }
-  if (hasFocus()) {
-    // Keyboard focus only (dugme_ciz keeps the reason).
-    QAbstractButton& b = *this;
-    dugme_ciz::odak(p, b, alan.adjusted(2, 2, -2, -2), r - 2, 1);
-  }
+  // Keyboard focus only (dugme_ciz keeps the reason).
+  if (hasFocus()) dugme_ciz::odak(p, *this, alan.adjusted(2, 2, -2, -2), r - 2, 1);
 }
 
 void SimgeDugmesi::focusInEvent(QFocusEvent* olay) {

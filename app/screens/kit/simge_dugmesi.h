@@ -7,13 +7,15 @@
 
 namespace vek {
 
-// A round icon button of at least 44 x 44 (the close × of the title bars, the
-// basket's outlined minus). The tooltip names it for the customer and for
-// accessibility.
+// The icon buttons, at least 44 x 44, in one colour: the chevrons of the bars (panel
+// header, mini counter; a rounded tint on hover and press, dimmed without an action),
+// the close × of the title bars and the basket's outlined minus (a round tint). The
+// tooltip names it for the customer and for accessibility. Repaints only when its
+// state changes.
 class SimgeDugmesi : public QAbstractButton {
   Q_OBJECT
  public:
-  enum class Tur { Kapat, Azalt };
+  enum class Tur { Yukari, Asagi, Kapat, Azalt };
 
   SimgeDugmesi(Tur tur, QColor renk, const QString& ipucu, std::function<void()> onBas = {},
                QWidget* ebeveyn = nullptr);
@@ -29,6 +31,10 @@ class SimgeDugmesi : public QAbstractButton {
   void focusInEvent(QFocusEvent* olay) override;
 
  private:
+  bool okMu() const { return tur_ == Tur::Yukari || tur_ == Tur::Asagi; }
+  void okCiz(QPainter& p, const QRectF& alan);
+  void yuvarlakCiz(QPainter& p, const QRectF& alan);
+
   Tur tur_;
   QColor renk_;
   std::function<void()> onBas_;
