@@ -10,13 +10,13 @@ CALISTIR=(
   qt6-base-dev qt6-base-dev-tools qt6-websockets-dev libqt6opengl6-dev
   libgl-dev libxkbcommon-dev libxcb1-dev
   nlohmann-json3-dev libqrencode-dev
-  libgtest-dev libgmock-dev googletest
   xvfb xserver-xephyr xdotool x11-utils imagemagick iproute2 util-linux
   fonts-dejavu-core ca-certificates
 )
 # Everything else the tests, the tools and the checks need.
 PACKAGES=(
   "${CALISTIR[@]}"
+  libgtest-dev libgmock-dev googletest
   zbar-tools openbox openssl
   clang libclang-rt-14-dev
   # making and checking the Debian package

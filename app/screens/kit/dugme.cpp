@@ -3,7 +3,6 @@
 #include "dugme_ciz.h"
 #include "tuval.h"
 
-#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -20,21 +19,13 @@ Dugme::Dugme(QString yazi, std::function<void()> onBas, qreal yukseklik, qreal y
 
 Dugme::Dugme(QString yazi, std::function<void()> onBas, qreal yukseklik, qreal yaziBoyu,
              tema::Gorunum gorunum, QWidget* ebeveyn)
-    : QAbstractButton(ebeveyn), yukseklik_(yukseklik), yaziBoyu_(yaziBoyu), gorunum_(gorunum) {
-  setFocusPolicy(Qt::TabFocus);  // a click leaves the focus in the text field being typed in
-  setAttribute(Qt::WA_Hover);
-  connect(this, &QAbstractButton::clicked, this, [this] {
-    // A copy: the action may redraw the screen, which hands this button a new action.
-    const auto is = onBas_;
-    if (is) is();
-  });
+    : DugmeTabani(ebeveyn), yukseklik_(yukseklik), yaziBoyu_(yaziBoyu), gorunum_(gorunum) {
   ayarla(yazi, std::move(onBas));
 }
 
 void Dugme::ayarla(const QString& yazi, std::function<void()> onBas) {
-  onBas_ = std::move(onBas);
   setText(yazi);  // repaints only on a change
-  setEnabled(static_cast<bool>(onBas_));
+  eylemKoy(std::move(onBas));
 }
 
 void Dugme::ayarla(const QString& yazi, std::function<void()> onBas,
@@ -106,11 +97,6 @@ void Dugme::paintEvent(QPaintEvent*) {
     dugme_ciz::yazi(p, f, alan.adjusted(yan, 0, -yan, 0), text(), yaziRengi);
   }
   dugme_ciz::odak(p, *this, alan, r, olcek_);
-}
-
-void Dugme::focusInEvent(QFocusEvent* olay) {
-  dugme_ciz::odakNedeni(*this, olay->reason());
-  QAbstractButton::focusInEvent(olay);
 }
 
 }  // namespace vek

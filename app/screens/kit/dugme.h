@@ -1,9 +1,8 @@
 #pragma once
 
+#include "dugme_tabani.h"
 #include "simge.h"
 #include "tema.h"
-
-#include <QAbstractButton>
 
 #include <functional>
 #include <optional>
@@ -14,7 +13,7 @@ namespace vek {
 // colour (tema::kDolu) or outlined. Without an action it is disabled: a filled one
 // shows the disabled colours, an outlined one is dimmed. An icon may stand before the
 // caption. The width comes from the layout.
-class Dugme : public QAbstractButton {
+class Dugme : public DugmeTabani {
   Q_OBJECT
  public:
   Dugme(QString yazi, std::function<void()> onBas, qreal yukseklik = 48, qreal yaziBoyu = 15,
@@ -36,12 +35,10 @@ class Dugme : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* olay) override;
-  void focusInEvent(QFocusEvent* olay) override;
 
  private:
   qreal yanBosluk() const;
 
-  std::function<void()> onBas_;
   qreal yukseklik_;
   qreal yaziBoyu_;
   tema::Gorunum gorunum_;

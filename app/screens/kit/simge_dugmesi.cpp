@@ -3,7 +3,6 @@
 #include "dugme_ciz.h"
 #include "tema.h"
 
-#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,23 +15,15 @@ constexpr qreal kOk = 22;  // the chevron's box
 
 SimgeDugmesi::SimgeDugmesi(Tur tur, QColor renk, const QString& ipucu, std::function<void()> onBas,
                            QWidget* ebeveyn)
-    : QAbstractButton(ebeveyn), tur_(tur), renk_(renk) {
-  setFocusPolicy(Qt::TabFocus);
-  setAttribute(Qt::WA_Hover);
+    : DugmeTabani(ebeveyn), tur_(tur), renk_(renk) {
   setToolTip(ipucu);
   setAccessibleName(ipucu);
   if (okMu()) setMinimumSize(kKenar, kKenar);
-  connect(this, &QAbstractButton::clicked, this, [this] {
-    // A copy: the action may redraw or replace the screen.
-    const auto is = onBas_;
-    if (is) is();
-  });
   eylemAyarla(std::move(onBas));
 }
 
 void SimgeDugmesi::eylemAyarla(std::function<void()> onBas) {
-  onBas_ = std::move(onBas);
-  setEnabled(static_cast<bool>(onBas_));  // no repaint when unchanged
+  eylemKoy(std::move(onBas));
 }
 
 QSize SimgeDugmesi::sizeHint() const { return {kKenar, kKenar}; }
@@ -91,11 +82,6 @@ void SimgeDugmesi::yuvarlakCiz(QPainter& p, const QRectF& alan) {
   }
   // Keyboard focus only (dugme_ciz keeps the reason).
   if (hasFocus()) dugme_ciz::odak(p, *this, alan.adjusted(2, 2, -2, -2), r - 2, 1);
-}
-
-void SimgeDugmesi::focusInEvent(QFocusEvent* olay) {
-  dugme_ciz::odakNedeni(*this, olay->reason());
-  QAbstractButton::focusInEvent(olay);
 }
 
 }  // namespace vek

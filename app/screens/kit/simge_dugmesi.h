@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "dugme_tabani.h"
+
 #include <QColor>
 
 #include <functional>
@@ -12,7 +13,7 @@ namespace vek {
 // the close × of the title bars and the basket's outlined minus (a round tint). The
 // tooltip names it for the customer and for accessibility. Repaints only when its
 // state changes.
-class SimgeDugmesi : public QAbstractButton {
+class SimgeDugmesi : public DugmeTabani {
   Q_OBJECT
  public:
   enum class Tur { Yukari, Asagi, Kapat, Azalt };
@@ -28,7 +29,6 @@ class SimgeDugmesi : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* olay) override;
-  void focusInEvent(QFocusEvent* olay) override;
 
  private:
   bool okMu() const { return tur_ == Tur::Yukari || tur_ == Tur::Asagi; }
@@ -37,7 +37,6 @@ class SimgeDugmesi : public QAbstractButton {
 
   Tur tur_;
   QColor renk_;
-  std::function<void()> onBas_;
 };
 
 }  // namespace vek
