@@ -14,6 +14,8 @@
 #include "app/screens/tam_ekran.h"
 #include "app/screens/yetkili_dialog.h"
 
+#include "app/core/saat.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -31,6 +33,23 @@ namespace vek {
 namespace {
 
 const Eylem kBos = [] {};
+
+// The lock screen's clock at a fixed time, so that two renders compare equal.
+class SabitSaat final : public Saat {
+ public:
+  QDateTime simdi() const override { return QDateTime(QDate(2026, 5, 4), QTime(14, 37)); }
+  std::int64_t monotonMs() const override { return 0; }
+  Kimlik birKez(std::int64_t, std::function<void()>) override { return 0; }
+  Kimlik periyodik(std::int64_t, std::function<void()>) override { return 0; }
+  void iptal(Kimlik) override {}
+};
+const SabitSaat kSaat;
+
+Kilit* kilit(const KilitGirdileri& g) {
+  auto* k = new Kilit(g);
+  k->saatAyarla(&kSaat);
+  return k;
+}
 
 Json urunler() {
   return Json::parse(R"j([
@@ -129,33 +148,33 @@ std::vector<Durum> durumlar() {
   };
 
   // Lock screen.
-  ikisi(QStringLiteral("kilit-bosta"), [] { return new Kilit(kilitTaban()); });
+  ikisi(QStringLiteral("kilit-bosta"), [] { return kilit(kilitTaban()); });
   ikisi(QStringLiteral("kilit-uye"), [] {
     auto g = kilitTaban();
     g.uyeAcik = true;
     g.uyeHata = QStringLiteral("Üye numarası ya da şifre yanlış.");
     g.duyuru = QStringLiteral("Bu hafta sonu turnuva var! Kayıt için kasaya uğrayın.");
-    return new Kilit(g);
+    return kilit(g);
   });
   ikisi(QStringLiteral("kilit-talep"), [] {
     auto g = kilitTaban();
     g.talep = true;
     g.cagri = true;
     g.bilgisayarMi = false;
-    return new Kilit(g);
+    return kilit(g);
   });
   ikisi(QStringLiteral("kilit-koptu"), [] {
     auto g = kilitTaban();
     g.bagli = false;
     g.durum = QStringLiteral("baglaniyor");
     g.uyari = QStringLiteral("Kasa bağlantısı koptu. Yeniden bağlanılıyor…");
-    return new Kilit(g);
+    return kilit(g);
   });
   ikisi(QStringLiteral("kilit-bitti"), [] {
     auto g = kilitTaban();
     g.durum = QStringLiteral("bitti");
     g.talepRed = true;
-    return new Kilit(g);
+    return kilit(g);
   });
 
   // Time up and paused.
