@@ -14,6 +14,7 @@ namespace vek {
 class AcKapa;
 class AcikGirdi;
 class AkanEtiket;
+class Dugme;
 class Etiket;
 class FirmaKutusu;
 class Marka;
