@@ -8,8 +8,6 @@
 #include "app/screens/kit/tema.h"
 #include "app/screens/kit/tuval.h"
 
-#include <QEvent>
-
 namespace vek {
 
 using ekran_yardim::etiket;
@@ -33,6 +31,8 @@ constexpr qreal kGeriAlYukseklik = 44;
 Duraklatildi::Duraklatildi(DuraklatildiGirdileri girdiler, QWidget* ebeveyn)
     : QWidget(ebeveyn), girdiler_(std::move(girdiler)) {
   setObjectName(QStringLiteral("duraklatildi"));
+  cerceve_ = new KilitCercevesi(this, QStringLiteral("duraklatildiTuvali"),
+                                [this](qreal s) { yerlestir(s); });
   kur();
   guncelle();
 }
@@ -40,11 +40,7 @@ Duraklatildi::Duraklatildi(DuraklatildiGirdileri girdiler, QWidget* ebeveyn)
 Duraklatildi::~Duraklatildi() = default;
 
 void Duraklatildi::kur() {
-  tuval_ = new QWidget;
-  tuval_->setObjectName(QStringLiteral("duraklatildiTuvali"));
-  tuval_->installEventFilter(this);
-  kabuk_ = new TamEkran(tuval_, {}, this);
-  QWidget* t = tuval_;
+  QWidget* t = cerceve_->tuval();
 
   rozet_ = ekran_yardim::rozet(t, "duraklatildiRozet", QStringLiteral("Süre duraklatıldı"),
                                tema::kRozetAmberYazi, tema::kRozetAmberZemin);
@@ -72,7 +68,7 @@ void Duraklatildi::girdileriAyarla(DuraklatildiGirdileri girdiler) {
 
 void Duraklatildi::guncelle() {
   const DuraklatildiGirdileri& g = girdiler_;
-  kabuk_->girdileriAyarla({g.uyari, g.onYetkili});
+  kabuk()->girdileriAyarla({g.uyari, g.onYetkili});
   masaYazi_->metinAyarla(g.masaAdi.isEmpty() ? (g.bilgisayarMi ? QStringLiteral("Bilgisayar")
                                                                : QStringLiteral("Simülatör"))
                                              : g.masaAdi);
@@ -89,26 +85,14 @@ void Duraklatildi::guncelle() {
       tema::kYaziDugmeKoyu);
   devam_->ayarla(QStringLiteral("Devam etmek istiyorum"), eylem(&girdiler_.onDevam, g.bagli));
   red_->setVisible(g.devamRed && !g.devamTalep);
-  yerlestir();
+  cerceve_->yerlestir();
 }
 
-void Duraklatildi::resizeEvent(QResizeEvent*) { kabuk_->setGeometry(rect()); }
-
-bool Duraklatildi::eventFilter(QObject* nesne, QEvent* olay) {
-  if (nesne == tuval_ && olay->type() == QEvent::Resize) yerlestir();
-  return QWidget::eventFilter(nesne, olay);
-}
-
-void Duraklatildi::yerlestir() {
-  const qreal s = kabuk_->olcek();
-  if (s <= 0) return;
+void Duraklatildi::yerlestir(qreal s) {
   auto koy = [s](QWidget* w, const QRectF& r) { w->setGeometry(tuval::piksel(r, s)); };
   auto ortala = [&](QWidget* w, qreal y, qreal en, qreal yuk) {
     koy(w, QRectF(kOrta - en / 2, y, en, yuk));
   };
-  for (Etiket* e : tuval_->findChildren<Etiket*>(Qt::FindDirectChildrenOnly)) e->olcekAyarla(s);
-  geriAl_->olcekAyarla(s);
-  devam_->olcekAyarla(s);
 
   const qreal rozetEn = rozet_->dogalGenislik();
   const qreal rozetYuk = rozet_->yukseklikIcin(rozetEn);

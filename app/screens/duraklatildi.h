@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/controller/ekran_girdileri.h"
+#include "app/screens/kilit_cercevesi.h"
 
 #include <QWidget>
 
@@ -19,21 +20,16 @@ class Duraklatildi : public QWidget {
   ~Duraklatildi() override;
 
   void girdileriAyarla(DuraklatildiGirdileri girdiler);
-  TamEkran* kabuk() const { return kabuk_; }
-
- protected:
-  void resizeEvent(QResizeEvent* olay) override;
-  bool eventFilter(QObject* nesne, QEvent* olay) override;
+  TamEkran* kabuk() const { return cerceve_->kabuk(); }
 
  private:
   void kur();
   void guncelle();
-  void yerlestir();
+  void yerlestir(qreal olcek);
 
   DuraklatildiGirdileri girdiler_;
 
-  TamEkran* kabuk_ = nullptr;
-  QWidget* tuval_ = nullptr;
+  KilitCercevesi* cerceve_ = nullptr;
 
   Etiket* rozet_ = nullptr;
   Etiket* masaYazi_ = nullptr;

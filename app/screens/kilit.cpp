@@ -15,7 +15,6 @@
 #include "app/screens/kit/tema.h"
 #include "app/screens/kit/tuval.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
 
@@ -68,6 +67,8 @@ Kilit::Kart Kilit::kartIcin(const KilitGirdileri& g) {
 Kilit::Kilit(KilitGirdileri girdiler, QWidget* ebeveyn)
     : QWidget(ebeveyn), girdiler_(std::move(girdiler)) {
   setObjectName(QStringLiteral("kilit"));
+  cerceve_ =
+      new KilitCercevesi(this, QStringLiteral("kilitTuvali"), [this](qreal s) { yerlestir(s); });
   kur();
   guncelle();
 }
@@ -75,12 +76,7 @@ Kilit::Kilit(KilitGirdileri girdiler, QWidget* ebeveyn)
 Kilit::~Kilit() = default;
 
 void Kilit::kur() {
-  tuval_ = new QWidget;
-  tuval_->setObjectName(QStringLiteral("kilitTuvali"));
-  tuval_->installEventFilter(this);
-  kabuk_ = new TamEkran(tuval_, {}, this);
-
-  QWidget* t = tuval_;
+  QWidget* t = cerceve_->tuval();
   marka_ = new Marka(20, t);
   salonYazi_ =
       etiket(t, "kilitSalon", 16, 600, tema::kKoyuAciklama, Qt::AlignRight | Qt::AlignVCenter);
@@ -173,7 +169,7 @@ void Kilit::saatiYaz() {
 void Kilit::guncelle() {
   const KilitGirdileri& g = girdiler_;
   const Kart kart = kartIcin(g);
-  kabuk_->girdileriAyarla({g.uyari, g.onYetkili});
+  kabuk()->girdileriAyarla({g.uyari, g.onYetkili});
 
   // Top bar.
   salonYazi_->metinAyarla(g.salon);
@@ -306,7 +302,7 @@ void Kilit::guncelle() {
       g.bagli ? std::function<void()>([this] { calistir(girdiler_.onCagri); }) : nullptr,
       g.cagri ? tema::kTalepKoyu : tema::kDinlenmeKoyu);
 
-  yerlestir();
+  cerceve_->yerlestir();
 }
 
 void Kilit::giris() {
@@ -319,21 +315,8 @@ void Kilit::giris() {
   calistir(girdiler_.onGiris, uyeNo, parola);
 }
 
-void Kilit::resizeEvent(QResizeEvent*) { kabuk_->setGeometry(rect()); }
-
-bool Kilit::eventFilter(QObject* nesne, QEvent* olay) {
-  if (nesne == tuval_ && olay->type() == QEvent::Resize) yerlestir();
-  return QWidget::eventFilter(nesne, olay);
-}
-
-void Kilit::yerlestir() {
-  const qreal s = kabuk_->olcek();
-  if (s <= 0) return;
+void Kilit::yerlestir(qreal s) {
   auto koy = [s](QWidget* w, const QRectF& r) { w->setGeometry(tuval::piksel(r, s)); };
-  for (Etiket* e : tuval_->findChildren<Etiket*>(Qt::FindDirectChildrenOnly)) e->olcekAyarla(s);
-  for (Dugme* d : tuval_->findChildren<Dugme*>(Qt::FindDirectChildrenOnly))
-    d->olcekAyarla(s);
-  for (Dugme* d : {girisDugmesi_, gonder_}) d->olcekAyarla(s);
   for (Girdi* d : {uyeNo_, sifre_}) d->olcekAyarla(s);
   for (BeklemeGostergesi* b : {donen_, cubuk_}) b->olcekAyarla(s);
   marka_->olcekAyarla(s);

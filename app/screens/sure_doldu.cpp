@@ -8,7 +8,6 @@
 #include "app/screens/kit/tema.h"
 #include "app/screens/kit/tuval.h"
 
-#include <QEvent>
 #include <QPointer>
 
 namespace vek {
@@ -40,6 +39,8 @@ constexpr qreal kOdeYukseklik = 48;
 SureDoldu::SureDoldu(SureDolduGirdileri girdiler, QWidget* ebeveyn)
     : QWidget(ebeveyn), girdiler_(std::move(girdiler)) {
   setObjectName(QStringLiteral("sureDoldu"));
+  cerceve_ = new KilitCercevesi(this, QStringLiteral("sureDolduTuvali"),
+                                [this](qreal s) { yerlestir(s); });
   kur();
   guncelle();
 }
@@ -47,11 +48,7 @@ SureDoldu::SureDoldu(SureDolduGirdileri girdiler, QWidget* ebeveyn)
 SureDoldu::~SureDoldu() = default;
 
 void SureDoldu::kur() {
-  tuval_ = new QWidget;
-  tuval_->setObjectName(QStringLiteral("sureDolduTuvali"));
-  tuval_->installEventFilter(this);
-  kabuk_ = new TamEkran(tuval_, {}, this);
-  QWidget* t = tuval_;
+  QWidget* t = cerceve_->tuval();
 
   rozet_ = ekran_yardim::rozet(t, "sureDolduRozet", QStringLiteral("Süreniz doldu"),
                                tema::kRozetKirmiziYazi, tema::kRozetKirmiziZemin);
@@ -110,7 +107,7 @@ void SureDoldu::kasadaOde() {
 
 void SureDoldu::guncelle() {
   const SureDolduGirdileri& g = girdiler_;
-  kabuk_->girdileriAyarla({g.uyari, g.onYetkili});
+  kabuk()->girdileriAyarla({g.uyari, g.onYetkili});
 
   const QString kelime =
       g.bilgisayarMi ? QStringLiteral("Bilgisayar") : QStringLiteral("Simülatör");
@@ -143,24 +140,11 @@ void SureDoldu::guncelle() {
                   : QStringLiteral("Hesabı kasada ödeyeceğim"),
       g.bagli && !bildirildi_ ? std::function<void()>([this] { kasadaOde(); }) : nullptr,
       tema::kDinlenmeKoyu);
-  yerlestir();
+  cerceve_->yerlestir();
 }
 
-void SureDoldu::resizeEvent(QResizeEvent*) { kabuk_->setGeometry(rect()); }
-
-bool SureDoldu::eventFilter(QObject* nesne, QEvent* olay) {
-  if (nesne == tuval_ && olay->type() == QEvent::Resize) yerlestir();
-  return QWidget::eventFilter(nesne, olay);
-}
-
-void SureDoldu::yerlestir() {
-  const qreal s = kabuk_->olcek();
-  if (s <= 0) return;
+void SureDoldu::yerlestir(qreal s) {
   auto koy = [s](QWidget* w, const QRectF& r) { w->setGeometry(tuval::piksel(r, s)); };
-  for (Etiket* e : tuval_->findChildren<Etiket*>(Qt::FindDirectChildrenOnly)) e->olcekAyarla(s);
-  for (Dugme* d : tuval_->findChildren<Dugme*>(Qt::FindDirectChildrenOnly))
-    d->olcekAyarla(s);
-  ekSure_->olcekAyarla(s);
 
   // Left column, centred in the band.
   const qreal rozetEn = rozet_->dogalGenislik();
