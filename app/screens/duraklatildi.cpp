@@ -42,9 +42,10 @@ Duraklatildi::~Duraklatildi() = default;
 void Duraklatildi::kur() {
   QWidget* t = cerceve_->tuval();
 
-  rozet_ = ekran_yardim::rozet(t, "duraklatildiRozet", QStringLiteral("Süre duraklatıldı"),
-                               tema::kRozetAmberYazi, tema::kRozetAmberZemin);
-  masaYazi_ = etiket(t, "duraklatildiMasaAdi", 72, 800, tema::kKoyuUstuMetin, Qt::AlignCenter);
+  masaBasligi_ =
+      MasaBasligi::kur(t, "duraklatildiRozet", "duraklatildiMasaAdi", nullptr, Qt::AlignCenter);
+  masaBasligi_.rozetAyarla(QStringLiteral("Süre duraklatıldı"), tema::kRozetAmberYazi,
+                           tema::kRozetAmberZemin);
   kalanOn_ =
       etiket(t, "kalanOnYazi", 20, 400, tema::kKoyuAciklama, Qt::AlignLeft | Qt::AlignVCenter, 1,
              QStringLiteral("Kalan süreniz korunuyor: "));
@@ -69,9 +70,7 @@ void Duraklatildi::girdileriAyarla(DuraklatildiGirdileri girdiler) {
 void Duraklatildi::guncelle() {
   const DuraklatildiGirdileri& g = girdiler_;
   kabuk()->girdileriAyarla({g.uyari, g.onYetkili});
-  masaYazi_->metinAyarla(g.masaAdi.isEmpty() ? (g.bilgisayarMi ? QStringLiteral("Bilgisayar")
-                                                               : QStringLiteral("Simülatör"))
-                                             : g.masaAdi);
+  masaBasligi_.masaAdiAyarla(g.masaAdi, g.bilgisayarMi);
   kalanOn_->setVisible(g.kalan.has_value());
   kalan_->setVisible(g.kalan.has_value());
   kalan_->metinAyarla(g.kalan ? saatYazi(*g.kalan) : QString());
@@ -94,9 +93,11 @@ void Duraklatildi::yerlestir(qreal s) {
     koy(w, QRectF(kOrta - en / 2, y, en, yuk));
   };
 
-  const qreal rozetEn = rozet_->dogalGenislik();
-  const qreal rozetYuk = rozet_->yukseklikIcin(rozetEn);
-  const qreal masaYuk = masaYazi_->yukseklikIcin(kMasaEn);
+  Etiket* rozet = masaBasligi_.rozet;
+  Etiket* masaYazi = masaBasligi_.masaYazi;
+  const qreal rozetEn = rozet->dogalGenislik();
+  const qreal rozetYuk = rozet->yukseklikIcin(rozetEn);
+  const qreal masaYuk = masaYazi->yukseklikIcin(kMasaEn);
   const bool kalanVar = kalan_->isVisibleTo(this);
   const qreal kalanYuk = kalanVar ? kalan_->yukseklikIcin(400) : 0;
   const bool talep = girdiler_.devamTalep;
@@ -108,9 +109,9 @@ void Duraklatildi::yerlestir(qreal s) {
                        (redVar ? 18 + redYuk : 0);
 
   qreal y = std::max(kUst, kUst + (kAlt - kUst - toplam) / 2);
-  ortala(rozet_, y, rozetEn, rozetYuk);
+  ortala(rozet, y, rozetEn, rozetYuk);
   y += rozetYuk + 18;
-  ortala(masaYazi_, y, kMasaEn, masaYuk);
+  ortala(masaYazi, y, kMasaEn, masaYuk);
   y += masaYuk;
   if (kalanVar) {
     y += 14;

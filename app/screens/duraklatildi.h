@@ -2,6 +2,7 @@
 
 #include "app/controller/ekran_girdileri.h"
 #include "app/screens/kilit_cercevesi.h"
+#include "app/screens/masa_basligi.h"
 
 #include <QWidget>
 
@@ -31,8 +32,7 @@ class Duraklatildi : public QWidget {
 
   KilitCercevesi* cerceve_ = nullptr;
 
-  Etiket* rozet_ = nullptr;
-  Etiket* masaYazi_ = nullptr;
+  MasaBasligi masaBasligi_;    // badge and seat name, no description
   Etiket* kalanOn_ = nullptr;  // "Kalan süreniz korunuyor: "
   Etiket* kalan_ = nullptr;    // the kept time, bold white
   Etiket* talepYazi_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/controller/ekran_girdileri.h"
 #include "app/screens/kilit_cercevesi.h"
+#include "app/screens/masa_basligi.h"
 
 #include "app/cloud/reklam.h"
 
@@ -71,9 +72,7 @@ class Kilit : public QWidget {
   Etiket* salonYazi_ = nullptr;
   Etiket* saatYazi_ = nullptr;
 
-  Etiket* rozet_ = nullptr;
-  Etiket* masaYazi_ = nullptr;
-  Etiket* aciklama_ = nullptr;
+  MasaBasligi masaBasligi_;
   Etiket* duyuruKutu_ = nullptr;
   Simge* duyuruSimge_ = nullptr;
   Etiket* duyuruYazi_ = nullptr;

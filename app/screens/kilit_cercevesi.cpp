@@ -2,6 +2,8 @@
 
 #include "app/screens/kit/dugme.h"
 #include "app/screens/kit/etiket.h"
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/tuval.h"
 #include "tam_ekran.h"
 
 #include <QEvent>
@@ -33,5 +35,28 @@ void KilitCercevesi::yerlestir() {
   for (Dugme* d : tuval_->findChildren<Dugme*>(Qt::FindDirectChildrenOnly)) d->olcekAyarla(s);
   yerlestir_(s);
 }
+
+namespace iki_sutun {
+
+qreal kartKoy(QWidget* kart, qreal icerikYuk, qreal ust, qreal alt, qreal olcek) {
+  const qreal kartYuk = icerikYuk + 2 * kKartIc;
+  const qreal kartY = std::max(ust, ust + (alt - ust - kartYuk) / 2);
+  kart->setGeometry(tuval::piksel(QRectF(kKartX, kartY, kKartEn, kartYuk), olcek));
+  return kartY + kKartIc;
+}
+
+Dugme* cagriDugmesi(QWidget* tuval) {
+  auto* d = new Dugme(QStringLiteral("Yetkili çağır"), {}, kCagirYukseklik, 15, tema::kDinlenmeKoyu,
+                      tuval);
+  d->setObjectName(QStringLiteral("yetkiliCagir"));
+  return d;
+}
+
+void cagriAyarla(Dugme* dugme, bool cagri, std::function<void()> onBas) {
+  dugme->ayarla(cagri ? QStringLiteral("Yetkili geliyor · iptal") : QStringLiteral("Yetkili çağır"),
+                std::move(onBas), cagri ? tema::kTalepKoyu : tema::kDinlenmeKoyu);
+}
+
+}  // namespace iki_sutun
 
 }  // namespace vek

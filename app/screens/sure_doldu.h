@@ -2,6 +2,7 @@
 
 #include "app/controller/ekran_girdileri.h"
 #include "app/screens/kilit_cercevesi.h"
+#include "app/screens/masa_basligi.h"
 
 #include <QWidget>
 
@@ -37,9 +38,7 @@ class SureDoldu : public QWidget {
 
   KilitCercevesi* cerceve_ = nullptr;
 
-  Etiket* rozet_ = nullptr;
-  Etiket* masaYazi_ = nullptr;
-  Etiket* aciklama_ = nullptr;
+  MasaBasligi masaBasligi_;
   Dugme* cagir_ = nullptr;
 
   Etiket* kart_ = nullptr;
