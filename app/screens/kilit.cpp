@@ -214,20 +214,17 @@ void Kilit::guncelle() {
   const bool sureFormu = bos && !uyeFormu;
   sekmeUye_->setVisible(sekmeler);
   sekmeSure_->setVisible(sekmeler);
-  sekmeUye_->ayarla(
-      QStringLiteral("Üye girişi"),
-      [this] {
-        uyeSekmesi_ = true;
-        guncelle();
-      },
-      uyeSekmesi_ ? tema::kSekmeSecili : tema::kDinlenmeKoyu);
-  sekmeSure_->ayarla(
-      QStringLiteral("Süre iste"),
-      [this] {
-        uyeSekmesi_ = false;
-        guncelle();
-      },
-      uyeSekmesi_ ? tema::kDinlenmeKoyu : tema::kSekmeSecili);
+  const auto sekmeAyarla = [this](Dugme* sekme, bool uye) {
+    sekme->ayarla(
+        sekme->text(),
+        [this, uye] {
+          uyeSekmesi_ = uye;
+          guncelle();
+        },
+        uyeSekmesi_ == uye ? tema::kSekmeSecili : tema::kDinlenmeKoyu);
+  };
+  sekmeAyarla(sekmeUye_, true);
+  sekmeAyarla(sekmeSure_, false);
 
   for (QWidget* w : {static_cast<QWidget*>(uyeNoBaslik_), static_cast<QWidget*>(uyeNo_),
                      static_cast<QWidget*>(sifreBaslik_), static_cast<QWidget*>(sifre_),
