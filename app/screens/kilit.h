@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/controller/ekran_girdileri.h"
+#include "app/screens/kilit_cercevesi.h"
+#include "app/screens/masa_basligi.h"
 
 #include "app/cloud/reklam.h"
 
@@ -45,19 +47,15 @@ class Kilit : public QWidget {
   // The clock of the top bar reads this (null: the system clock).
   void saatAyarla(const Saat* saat);
 
-  TamEkran* kabuk() const { return kabuk_; }
+  TamEkran* kabuk() const { return cerceve_->kabuk(); }
   Kart kart() const { return kartIcin(girdiler_); }
   bool uyeSekmesi() const { return uyeSekmesi_; }
   std::optional<int> dakika() const { return dakika_; }
 
- protected:
-  void resizeEvent(QResizeEvent* olay) override;
-  bool eventFilter(QObject* nesne, QEvent* olay) override;
-
  private:
   void kur();
   void guncelle();
-  void yerlestir();
+  void yerlestir(qreal olcek);
   void giris();
   void saatiYaz();
 
@@ -68,16 +66,13 @@ class Kilit : public QWidget {
   bool uyeSekmesi_ = true;
   std::optional<int> dakika_ = 60;
 
-  TamEkran* kabuk_ = nullptr;
-  QWidget* tuval_ = nullptr;
+  KilitCercevesi* cerceve_ = nullptr;
 
   Marka* marka_ = nullptr;
   Etiket* salonYazi_ = nullptr;
   Etiket* saatYazi_ = nullptr;
 
-  Etiket* rozet_ = nullptr;
-  Etiket* masaYazi_ = nullptr;
-  Etiket* aciklama_ = nullptr;
+  MasaBasligi masaBasligi_;
   Etiket* duyuruKutu_ = nullptr;
   Simge* duyuruSimge_ = nullptr;
   Etiket* duyuruYazi_ = nullptr;

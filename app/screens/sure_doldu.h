@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/controller/ekran_girdileri.h"
+#include "app/screens/kilit_cercevesi.h"
+#include "app/screens/masa_basligi.h"
 
 #include <QWidget>
 
@@ -22,28 +24,21 @@ class SureDoldu : public QWidget {
 
   void girdileriAyarla(SureDolduGirdileri girdiler);
 
-  TamEkran* kabuk() const { return kabuk_; }
+  TamEkran* kabuk() const { return cerceve_->kabuk(); }
   bool bildirildi() const { return bildirildi_; }
-
- protected:
-  void resizeEvent(QResizeEvent* olay) override;
-  bool eventFilter(QObject* nesne, QEvent* olay) override;
 
  private:
   void kur();
   void guncelle();
-  void yerlestir();
+  void yerlestir(qreal olcek);
   void kasadaOde();
 
   SureDolduGirdileri girdiler_;
   bool bildirildi_ = false;
 
-  TamEkran* kabuk_ = nullptr;
-  QWidget* tuval_ = nullptr;
+  KilitCercevesi* cerceve_ = nullptr;
 
-  Etiket* rozet_ = nullptr;
-  Etiket* masaYazi_ = nullptr;
-  Etiket* aciklama_ = nullptr;
+  MasaBasligi masaBasligi_;
   Dugme* cagir_ = nullptr;
 
   Etiket* kart_ = nullptr;

@@ -231,6 +231,30 @@ TEST(Kilit, SifreGizlenir) {
   EXPECT_EQ(o.bul<QLineEdit>("uyeNo")->placeholderText(), QStringLiteral("Üye numaranız"));
 }
 
+// The chosen tab is filled, the other outlined; their captions stay.
+TEST(Kilit, SekmeGorunumu) {
+  Ortam o;
+  o.kur();
+  auto* uye = o.bul<Dugme>("sekmeUye");
+  auto* sure = o.bul<Dugme>("sekmeSure");
+  const struct {
+    const char* tikla;
+    bool uyeSecili;
+  } adimlar[] = {{nullptr, true}, {"sekmeSure", false}, {"sekmeSure", false}, {"sekmeUye", true}};
+  for (const auto& a : adimlar) {
+    if (a.tikla) o.tikla(a.tikla);
+    EXPECT_EQ(o.kilit->uyeSekmesi(), a.uyeSecili);
+    const tema::Gorunum& uyeGorunum = a.uyeSecili ? tema::kSekmeSecili : tema::kDinlenmeKoyu;
+    const tema::Gorunum& sureGorunum = a.uyeSecili ? tema::kDinlenmeKoyu : tema::kSekmeSecili;
+    EXPECT_EQ(uye->gorunum().zemin, uyeGorunum.zemin);
+    EXPECT_EQ(uye->gorunum().cizgi, uyeGorunum.cizgi);
+    EXPECT_EQ(sure->gorunum().zemin, sureGorunum.zemin);
+    EXPECT_EQ(sure->gorunum().cizgi, sureGorunum.cizgi);
+    EXPECT_EQ(uye->text(), QStringLiteral("Üye girişi"));
+    EXPECT_EQ(sure->text(), QStringLiteral("Süre iste"));
+  }
+}
+
 TEST(Kilit, SureIstegi) {
   struct Durum {
     const char* secim;  // nullptr: leave the initial choice
