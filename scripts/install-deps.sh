@@ -3,17 +3,26 @@
 # Safe to run again: does nothing when every package is already present.
 set -euo pipefail
 
-PACKAGES=(
+# What building and running the client with its demo cashier needs
+# (`install-deps.sh calistir`, used by scripts/run.sh).
+CALISTIR=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-websockets-dev libqt6opengl6-dev
   qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev libxcb1-dev libxcb-shm0-dev
   nlohmann-json3-dev libqrencode-dev
+  xvfb xserver-xephyr xdotool x11-utils imagemagick iproute2 util-linux
+  fonts-dejavu-core ca-certificates
+  # xeyes, the demo's local game
+  x11-apps
+)
+# Everything else the tests, the tools and the checks need.
+PACKAGES=(
+  "${CALISTIR[@]}"
   libgtest-dev libgmock-dev googletest
-  xvfb xdotool x11-utils imagemagick zbar-tools openbox iproute2 util-linux
-  # host operations: a private bus with a fake login manager; xeyes, the demo's local game
-  dbus-daemon dbus-bin python3-dbusmock x11-apps
-  fonts-dejavu-core openssl ca-certificates
+  zbar-tools openbox openssl
+  # host operations: a private bus with a fake login manager
+  dbus-daemon dbus-bin python3-dbusmock
   clang libclang-rt-14-dev
   # making and checking the Debian package (systemd-analyze checks its units)
   dpkg-dev file desktop-file-utils python3 systemd
@@ -21,6 +30,7 @@ PACKAGES=(
 # The package's polkit rule is JavaScript; its test runs it with node. Any node will do,
 # so Debian's is installed only when there is none.
 if ! command -v node >/dev/null 2>&1; then PACKAGES+=(nodejs); fi
+if [ "${1:-}" = calistir ]; then PACKAGES=("${CALISTIR[@]}"); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -12,7 +12,7 @@
 #include "mesaj.h"
 #include "oyunlar.h"
 #include "siparis.h"
-#include "tema.h"
+#include "app/screens/kit/tema.h"
 #include "yer_tutucu.h"
 
 #include "app/controller/ana_ekran_state.h"

@@ -8,6 +8,7 @@
 
 namespace vek {
 
+class CubukCercevesi;
 class Dugme;
 
 // The maintenance bar, 320 x 80: shown while staff use the seat's desktop; counts
@@ -24,9 +25,6 @@ class BakimCubugu : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* olay) override;
-  void resizeEvent(QResizeEvent* olay) override;
-  void mousePressEvent(QMouseEvent* olay) override;
-  void changeEvent(QEvent* olay) override;
 
  private:
   void yaziTipleriniKur();
@@ -36,6 +34,7 @@ class BakimCubugu : public QWidget {
   BakimGirdileri girdiler_;
   QString geriSayim_;
   Dugme* kilitle_;
+  CubukCercevesi* cerceve_;
   QFont baslikYazi_, sayimYazi_;
 };
 

@@ -1,8 +1,8 @@
 #include "calinti_ekrani.h"
 
-#include "akan_etiket.h"
-#include "simge.h"
-#include "tema.h"
+#include "app/screens/kit/akan_etiket.h"
+#include "app/screens/kit/simge.h"
+#include "app/screens/kit/tema.h"
 
 #include "vek_config.h"
 

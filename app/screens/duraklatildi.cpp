@@ -1,15 +1,12 @@
 #include "duraklatildi.h"
 
 #include "app/core/bicim.h"
-#include "cizgi_dugme.h"
-#include "dugme.h"
+#include "app/screens/kit/dugme.h"
 #include "ekran_yardim.h"
-#include "etiket.h"
+#include "app/screens/kit/etiket.h"
 #include "tam_ekran.h"
-#include "tema.h"
-#include "tuval.h"
-
-#include <QEvent>
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/tuval.h"
 
 namespace vek {
 
@@ -34,6 +31,8 @@ constexpr qreal kGeriAlYukseklik = 44;
 Duraklatildi::Duraklatildi(DuraklatildiGirdileri girdiler, QWidget* ebeveyn)
     : QWidget(ebeveyn), girdiler_(std::move(girdiler)) {
   setObjectName(QStringLiteral("duraklatildi"));
+  cerceve_ = new KilitCercevesi(this, QStringLiteral("duraklatildiTuvali"),
+                                [this](qreal s) { yerlestir(s); });
   kur();
   guncelle();
 }
@@ -41,15 +40,12 @@ Duraklatildi::Duraklatildi(DuraklatildiGirdileri girdiler, QWidget* ebeveyn)
 Duraklatildi::~Duraklatildi() = default;
 
 void Duraklatildi::kur() {
-  tuval_ = new QWidget;
-  tuval_->setObjectName(QStringLiteral("duraklatildiTuvali"));
-  tuval_->installEventFilter(this);
-  kabuk_ = new TamEkran(tuval_, {}, this);
-  QWidget* t = tuval_;
+  QWidget* t = cerceve_->tuval();
 
-  rozet_ = ekran_yardim::rozet(t, "duraklatildiRozet", QStringLiteral("Süre duraklatıldı"),
-                               tema::kRozetAmberYazi, tema::kRozetAmberZemin);
-  masaYazi_ = etiket(t, "duraklatildiMasaAdi", 72, 800, tema::kKoyuUstuMetin, Qt::AlignCenter);
+  masaBasligi_ =
+      MasaBasligi::kur(t, "duraklatildiRozet", "duraklatildiMasaAdi", nullptr, Qt::AlignCenter);
+  masaBasligi_.rozetAyarla(QStringLiteral("Süre duraklatıldı"), tema::kRozetAmberYazi,
+                           tema::kRozetAmberZemin);
   kalanOn_ =
       etiket(t, "kalanOnYazi", 20, 400, tema::kKoyuAciklama, Qt::AlignLeft | Qt::AlignVCenter, 1,
              QStringLiteral("Kalan süreniz korunuyor: "));
@@ -57,7 +53,7 @@ void Duraklatildi::kur() {
   talepYazi_ =
       etiket(t, "devamTalebi", 18, 600, tema::kKoyuBilgi, Qt::AlignCenter, 2,
              QStringLiteral("Talebiniz kasada. Görevli onaylayınca süreniz devam edecek."));
-  geriAl_ = new CizgiDugme(QStringLiteral("Talebi geri al"), {}, kGeriAlYukseklik, 16,
+  geriAl_ = new Dugme(QStringLiteral("Talebi geri al"), {}, kGeriAlYukseklik, 16,
                            tema::kYaziDugmeKoyu, t);
   geriAl_->setObjectName(QStringLiteral("talebiGeriAl"));
   devam_ = new Dugme(QStringLiteral("Devam etmek istiyorum"), {}, kDevamYukseklik, 17, t);
@@ -73,10 +69,8 @@ void Duraklatildi::girdileriAyarla(DuraklatildiGirdileri girdiler) {
 
 void Duraklatildi::guncelle() {
   const DuraklatildiGirdileri& g = girdiler_;
-  kabuk_->girdileriAyarla({g.uyari, g.onYetkili});
-  masaYazi_->metinAyarla(g.masaAdi.isEmpty() ? (g.bilgisayarMi ? QStringLiteral("Bilgisayar")
-                                                               : QStringLiteral("Simülatör"))
-                                             : g.masaAdi);
+  kabuk()->girdileriAyarla({g.uyari, g.onYetkili});
+  masaBasligi_.masaAdiAyarla(g.masaAdi, g.bilgisayarMi);
   kalanOn_->setVisible(g.kalan.has_value());
   kalan_->setVisible(g.kalan.has_value());
   kalan_->metinAyarla(g.kalan ? saatYazi(*g.kalan) : QString());
@@ -90,30 +84,20 @@ void Duraklatildi::guncelle() {
       tema::kYaziDugmeKoyu);
   devam_->ayarla(QStringLiteral("Devam etmek istiyorum"), eylem(&girdiler_.onDevam, g.bagli));
   red_->setVisible(g.devamRed && !g.devamTalep);
-  yerlestir();
+  cerceve_->yerlestir();
 }
 
-void Duraklatildi::resizeEvent(QResizeEvent*) { kabuk_->setGeometry(rect()); }
-
-bool Duraklatildi::eventFilter(QObject* nesne, QEvent* olay) {
-  if (nesne == tuval_ && olay->type() == QEvent::Resize) yerlestir();
-  return QWidget::eventFilter(nesne, olay);
-}
-
-void Duraklatildi::yerlestir() {
-  const qreal s = kabuk_->olcek();
-  if (s <= 0) return;
+void Duraklatildi::yerlestir(qreal s) {
   auto koy = [s](QWidget* w, const QRectF& r) { w->setGeometry(tuval::piksel(r, s)); };
   auto ortala = [&](QWidget* w, qreal y, qreal en, qreal yuk) {
     koy(w, QRectF(kOrta - en / 2, y, en, yuk));
   };
-  for (Etiket* e : tuval_->findChildren<Etiket*>(Qt::FindDirectChildrenOnly)) e->olcekAyarla(s);
-  geriAl_->olcekAyarla(s);
-  devam_->olcekAyarla(s);
 
-  const qreal rozetEn = rozet_->dogalGenislik();
-  const qreal rozetYuk = rozet_->yukseklikIcin(rozetEn);
-  const qreal masaYuk = masaYazi_->yukseklikIcin(kMasaEn);
+  Etiket* rozet = masaBasligi_.rozet;
+  Etiket* masaYazi = masaBasligi_.masaYazi;
+  const qreal rozetEn = rozet->dogalGenislik();
+  const qreal rozetYuk = rozet->yukseklikIcin(rozetEn);
+  const qreal masaYuk = masaYazi->yukseklikIcin(kMasaEn);
   const bool kalanVar = kalan_->isVisibleTo(this);
   const qreal kalanYuk = kalanVar ? kalan_->yukseklikIcin(400) : 0;
   const bool talep = girdiler_.devamTalep;
@@ -125,9 +109,9 @@ void Duraklatildi::yerlestir() {
                        (redVar ? 18 + redYuk : 0);
 
   qreal y = std::max(kUst, kUst + (kAlt - kUst - toplam) / 2);
-  ortala(rozet_, y, rozetEn, rozetYuk);
+  ortala(rozet, y, rozetEn, rozetYuk);
   y += rozetYuk + 18;
-  ortala(masaYazi_, y, kMasaEn, masaYuk);
+  ortala(masaYazi, y, kMasaEn, masaYuk);
   y += masaYuk;
   if (kalanVar) {
     y += 14;

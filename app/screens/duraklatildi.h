@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/controller/ekran_girdileri.h"
+#include "app/screens/kilit_cercevesi.h"
+#include "app/screens/masa_basligi.h"
 
 #include <QWidget>
 
 namespace vek {
 
-class CizgiDugme;
 class Dugme;
 class Etiket;
 class TamEkran;
@@ -20,28 +21,22 @@ class Duraklatildi : public QWidget {
   ~Duraklatildi() override;
 
   void girdileriAyarla(DuraklatildiGirdileri girdiler);
-  TamEkran* kabuk() const { return kabuk_; }
-
- protected:
-  void resizeEvent(QResizeEvent* olay) override;
-  bool eventFilter(QObject* nesne, QEvent* olay) override;
+  TamEkran* kabuk() const { return cerceve_->kabuk(); }
 
  private:
   void kur();
   void guncelle();
-  void yerlestir();
+  void yerlestir(qreal olcek);
 
   DuraklatildiGirdileri girdiler_;
 
-  TamEkran* kabuk_ = nullptr;
-  QWidget* tuval_ = nullptr;
+  KilitCercevesi* cerceve_ = nullptr;
 
-  Etiket* rozet_ = nullptr;
-  Etiket* masaYazi_ = nullptr;
+  MasaBasligi masaBasligi_;    // badge and seat name, no description
   Etiket* kalanOn_ = nullptr;  // "Kalan süreniz korunuyor: "
   Etiket* kalan_ = nullptr;    // the kept time, bold white
   Etiket* talepYazi_ = nullptr;
-  CizgiDugme* geriAl_ = nullptr;
+  Dugme* geriAl_ = nullptr;
   Dugme* devam_ = nullptr;
   Etiket* red_ = nullptr;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "akan_etiket.h"
+#include "app/screens/kit/akan_etiket.h"
 #include "app/core/json_yardim.h"
-#include "etiket.h"
+#include "app/screens/kit/etiket.h"
 
 #include <QString>
 #include <QStringList>

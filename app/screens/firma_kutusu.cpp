@@ -1,9 +1,9 @@
 #include "firma_kutusu.h"
 
-#include "akan_etiket.h"
-#include "qr_kod.h"
-#include "tema.h"
-#include "tuval.h"
+#include "app/screens/kit/akan_etiket.h"
+#include "app/screens/kit/qr_kod.h"
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/tuval.h"
 
 #include "vek_config.h"
 

@@ -4,19 +4,17 @@
 
 #include "app/core/bicim.h"
 #include "app/core/saat.h"
-#include "bekleme_gostergesi.h"
-#include "cizgi_dugme.h"
-#include "dugme.h"
-#include "etiket.h"
-#include "girdi.h"
-#include "marka.h"
+#include "app/screens/kit/bekleme_gostergesi.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/etiket.h"
+#include "app/screens/kit/girdi.h"
+#include "app/screens/kit/marka.h"
 #include "reklam_alani.h"
-#include "simge.h"
+#include "app/screens/kit/simge.h"
 #include "tam_ekran.h"
-#include "tema.h"
-#include "tuval.h"
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/tuval.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
 
@@ -24,24 +22,20 @@ namespace vek {
 
 namespace {
 
-// Canvas layout, in units.
-constexpr qreal kKenar = 56;  // left and right margin
-constexpr qreal kUstY = 44;   // top bar
+// Canvas layout, in units, on the grid of the two-column screens.
+using iki_sutun::kCagirEn;
+using iki_sutun::kCagirYukseklik;
+using iki_sutun::kIcEn;
+using iki_sutun::kIcX;
+using iki_sutun::kKenar;
+constexpr qreal kUstY = 44;  // top bar
 constexpr qreal kUstYukseklik = 44;
 constexpr qreal kOrtaUst = 112;  // middle band
 constexpr qreal kOrtaAlt = 628;
-constexpr qreal kSutunArasi = 40;
-constexpr qreal kAciklamaEn = 460;
 constexpr qreal kDuyuruEn = 520;
-constexpr qreal kKartEn = 460;
-constexpr qreal kKartIc = 28;
 constexpr qreal kAyracY = 644;
 constexpr qreal kAltY = 660;  // bottom bar: the promotion area
 constexpr qreal kReklamYukseklik = 90;
-constexpr qreal kCagirEn = 240;
-constexpr qreal kCagirYukseklik = 50;
-
-constexpr qreal kSutunEn = (1366 - 2 * kKenar - kSutunArasi) / 2;
 
 struct Secenek {
   const char* yazi;
@@ -69,6 +63,8 @@ Kilit::Kart Kilit::kartIcin(const KilitGirdileri& g) {
 Kilit::Kilit(KilitGirdileri girdiler, QWidget* ebeveyn)
     : QWidget(ebeveyn), girdiler_(std::move(girdiler)) {
   setObjectName(QStringLiteral("kilit"));
+  cerceve_ =
+      new KilitCercevesi(this, QStringLiteral("kilitTuvali"), [this](qreal s) { yerlestir(s); });
   kur();
   guncelle();
 }
@@ -76,30 +72,14 @@ Kilit::Kilit(KilitGirdileri girdiler, QWidget* ebeveyn)
 Kilit::~Kilit() = default;
 
 void Kilit::kur() {
-  tuval_ = new QWidget;
-  tuval_->setObjectName(QStringLiteral("kilitTuvali"));
-  tuval_->installEventFilter(this);
-  kabuk_ = new TamEkran(tuval_, {}, this);
-
-  QWidget* t = tuval_;
+  QWidget* t = cerceve_->tuval();
   marka_ = new Marka(20, t);
   salonYazi_ =
       etiket(t, "kilitSalon", 16, 600, tema::kKoyuAciklama, Qt::AlignRight | Qt::AlignVCenter);
   saatYazi_ =
       etiket(t, "kilitSaat", 26, 700, tema::kKoyuUstuMetin, Qt::AlignRight | Qt::AlignVCenter);
 
-  Etiket::Bicim rb;
-  rb.boyut = 14;
-  rb.kalinlik = 700;
-  rb.icX = 14;
-  rb.icY = 6;
-  rb.kose = 100;
-  rb.hiza = Qt::AlignCenter;
-  rozet_ = new Etiket(rb, {}, t);
-  rozet_->setObjectName(QStringLiteral("kilitRozet"));
-  masaYazi_ = etiket(t, "kilitMasaAdi", 72, 800, tema::kKoyuUstuMetin);
-  aciklama_ =
-      etiket(t, "kilitAciklama", 19, 400, tema::kKoyuAciklama, Qt::AlignLeft | Qt::AlignTop, 4);
+  masaBasligi_ = MasaBasligi::kur(t, "kilitRozet", "kilitMasaAdi", "kilitAciklama");
   duyuruKutu_ = kutu(t, "kilitDuyuru", tema::kUyariZemin, tema::kIkazKenar, 12);
   duyuruSimge_ = new Simge(Simge::Tur::Megafon, tema::kUyariYazi, t);
   duyuruYazi_ =
@@ -115,12 +95,12 @@ void Kilit::kur() {
   talepYazi_ = etiket(t, "talebinizKasada", 20, 700, tema::kKoyuUstuMetin, Qt::AlignCenter, 2,
                       QStringLiteral("Talebiniz kasada"));
   cubuk_ = new BeklemeGostergesi(BeklemeGostergesi::Tur::Cubuk, tema::kIkazKenar, t);
-  geriAl_ = new CizgiDugme(QStringLiteral("Talebi geri al"), {}, 48, 16, tema::kDinlenmeKoyu, t);
+  geriAl_ = new Dugme(QStringLiteral("Talebi geri al"), {}, 48, 16, tema::kDinlenmeKoyu, t);
   geriAl_->setObjectName(QStringLiteral("talepGeriAl"));
 
-  sekmeUye_ = new CizgiDugme(QStringLiteral("Üye girişi"), {}, 44, 15, tema::kSekmeSecili, t);
+  sekmeUye_ = new Dugme(QStringLiteral("Üye girişi"), {}, 44, 15, tema::kSekmeSecili, t);
   sekmeUye_->setObjectName(QStringLiteral("sekmeUye"));
-  sekmeSure_ = new CizgiDugme(QStringLiteral("Süre iste"), {}, 44, 15, tema::kDinlenmeKoyu, t);
+  sekmeSure_ = new Dugme(QStringLiteral("Süre iste"), {}, 44, 15, tema::kDinlenmeKoyu, t);
   sekmeSure_->setObjectName(QStringLiteral("sekmeSure"));
 
   uyeNoBaslik_ = etiket(t, "uyeNoBaslik", 14, 600, tema::kKoyuIpucu,
@@ -142,7 +122,7 @@ void Kilit::kur() {
                  1, QStringLiteral("Ne kadar süre istiyorsunuz?"));
   for (std::size_t i = 0; i < kSecenekler.size(); ++i) {
     const Secenek& s = kSecenekler[i];
-    secenekler_[i] = new CizgiDugme(QString::fromUtf8(s.yazi), {}, 50, 16, tema::kDinlenmeKoyu, t);
+    secenekler_[i] = new Dugme(QString::fromUtf8(s.yazi), {}, 50, 16, tema::kDinlenmeKoyu, t);
     secenekler_[i]->setObjectName(QString::fromLatin1(s.ad));
   }
   gonder_ = new Dugme(QStringLiteral("Kasaya gönder"), {}, 52, 16, t);
@@ -151,9 +131,7 @@ void Kilit::kur() {
 
   ayrac_ = kutu(t, "kilitAyrac", tema::kAyracKoyu, Qt::transparent, 0);
   reklam_ = new ReklamAlani({}, t);
-  cagir_ = new CizgiDugme(QStringLiteral("Yetkili çağır"), {}, kCagirYukseklik, 15,
-                          tema::kDinlenmeKoyu, t);
-  cagir_->setObjectName(QStringLiteral("yetkiliCagir"));
+  cagir_ = iki_sutun::cagriDugmesi(t);
 }
 
 void Kilit::girdileriAyarla(KilitGirdileri girdiler) {
@@ -174,7 +152,7 @@ void Kilit::saatiYaz() {
 void Kilit::guncelle() {
   const KilitGirdileri& g = girdiler_;
   const Kart kart = kartIcin(g);
-  kabuk_->girdileriAyarla({g.uyari, g.onYetkili});
+  kabuk()->girdileriAyarla({g.uyari, g.onYetkili});
 
   // Top bar.
   salonYazi_->metinAyarla(g.salon);
@@ -182,8 +160,7 @@ void Kilit::guncelle() {
   saatiYaz();
 
   // Left column.
-  const QString kelime =
-      g.bilgisayarMi ? QStringLiteral("Bilgisayar") : QStringLiteral("Simülatör");
+  const QString kelime = MasaBasligi::kelime(g.bilgisayarMi);
   const QString kucukKelime =
       g.bilgisayarMi ? QStringLiteral("bilgisayar") : QStringLiteral("simülatör");
   QString rozet, aciklama;
@@ -209,11 +186,10 @@ void Kilit::guncelle() {
                  QStringLiteral("Süre başlayınca ") + kucukKelime + QStringLiteral(" açılır.");
       break;
   }
-  rozet_->metinAyarla(rozet);
-  rozet_->zeminAyarla(amber ? tema::kRozetAmberZemin : tema::kRozetNotrZemin,
-                      amber ? tema::kRozetAmberYazi : tema::kRozetNotrYazi);
-  masaYazi_->metinAyarla(g.masaAdi.isEmpty() ? kelime : g.masaAdi);
-  aciklama_->metinAyarla(aciklama);
+  masaBasligi_.rozetAyarla(rozet, amber ? tema::kRozetAmberYazi : tema::kRozetNotrYazi,
+                           amber ? tema::kRozetAmberZemin : tema::kRozetNotrZemin);
+  masaBasligi_.masaAdiAyarla(g.masaAdi, g.bilgisayarMi);
+  masaBasligi_.aciklama->metinAyarla(aciklama);
   const bool duyuruVar = !g.duyuru.isEmpty();
   duyuruYazi_->metinAyarla(g.duyuru);
   for (QWidget* w : {static_cast<QWidget*>(duyuruKutu_), static_cast<QWidget*>(duyuruSimge_),
@@ -238,20 +214,17 @@ void Kilit::guncelle() {
   const bool sureFormu = bos && !uyeFormu;
   sekmeUye_->setVisible(sekmeler);
   sekmeSure_->setVisible(sekmeler);
-  sekmeUye_->ayarla(
-      QStringLiteral("Üye girişi"),
-      [this] {
-        uyeSekmesi_ = true;
-        guncelle();
-      },
-      uyeSekmesi_ ? tema::kSekmeSecili : tema::kDinlenmeKoyu);
-  sekmeSure_->ayarla(
-      QStringLiteral("Süre iste"),
-      [this] {
-        uyeSekmesi_ = false;
-        guncelle();
-      },
-      uyeSekmesi_ ? tema::kDinlenmeKoyu : tema::kSekmeSecili);
+  const auto sekmeAyarla = [this](Dugme* sekme, bool uye) {
+    sekme->ayarla(
+        sekme->text(),
+        [this, uye] {
+          uyeSekmesi_ = uye;
+          guncelle();
+        },
+        uyeSekmesi_ == uye ? tema::kSekmeSecili : tema::kDinlenmeKoyu);
+  };
+  sekmeAyarla(sekmeUye_, true);
+  sekmeAyarla(sekmeSure_, false);
 
   for (QWidget* w : {static_cast<QWidget*>(uyeNoBaslik_), static_cast<QWidget*>(uyeNo_),
                      static_cast<QWidget*>(sifreBaslik_), static_cast<QWidget*>(sifre_),
@@ -302,12 +275,11 @@ void Kilit::guncelle() {
   r.gorselBul = g.reklamGorseli;
   reklam_->girdileriAyarla(std::move(r));
   cagir_->setVisible(kart != Kart::Baglaniyor);
-  cagir_->ayarla(
-      g.cagri ? QStringLiteral("Yetkili geliyor · iptal") : QStringLiteral("Yetkili çağır"),
-      g.bagli ? std::function<void()>([this] { calistir(girdiler_.onCagri); }) : nullptr,
-      g.cagri ? tema::kTalepKoyu : tema::kDinlenmeKoyu);
+  iki_sutun::cagriAyarla(
+      cagir_, g.cagri,
+      g.bagli ? std::function<void()>([this] { calistir(girdiler_.onCagri); }) : nullptr);
 
-  yerlestir();
+  cerceve_->yerlestir();
 }
 
 void Kilit::giris() {
@@ -320,21 +292,8 @@ void Kilit::giris() {
   calistir(girdiler_.onGiris, uyeNo, parola);
 }
 
-void Kilit::resizeEvent(QResizeEvent*) { kabuk_->setGeometry(rect()); }
-
-bool Kilit::eventFilter(QObject* nesne, QEvent* olay) {
-  if (nesne == tuval_ && olay->type() == QEvent::Resize) yerlestir();
-  return QWidget::eventFilter(nesne, olay);
-}
-
-void Kilit::yerlestir() {
-  const qreal s = kabuk_->olcek();
-  if (s <= 0) return;
+void Kilit::yerlestir(qreal s) {
   auto koy = [s](QWidget* w, const QRectF& r) { w->setGeometry(tuval::piksel(r, s)); };
-  for (Etiket* e : tuval_->findChildren<Etiket*>(Qt::FindDirectChildrenOnly)) e->olcekAyarla(s);
-  for (CizgiDugme* d : tuval_->findChildren<CizgiDugme*>(Qt::FindDirectChildrenOnly))
-    d->olcekAyarla(s);
-  for (Dugme* d : {girisDugmesi_, gonder_}) d->olcekAyarla(s);
   for (Girdi* d : {uyeNo_, sifre_}) d->olcekAyarla(s);
   for (BeklemeGostergesi* b : {donen_, cubuk_}) b->olcekAyarla(s);
   marka_->olcekAyarla(s);
@@ -355,10 +314,6 @@ void Kilit::yerlestir() {
   }
 
   // Left column, centred vertically in the middle band.
-  const qreal rozetEn = rozet_->dogalGenislik();
-  const qreal rozetYuk = rozet_->yukseklikIcin(rozetEn);
-  const qreal masaYuk = masaYazi_->yukseklikIcin(kSutunEn);
-  const qreal aciklamaYuk = aciklama_->yukseklikIcin(kAciklamaEn);
   const bool duyuruVar = duyuruKutu_->isVisibleTo(this);
   constexpr qreal kDuyuruIc = 16, kSimge = 26, kSimgeArasi = 12;
   qreal duyuruEn = 0, duyuruYuk = 0, duyuruYaziYuk = 0;
@@ -369,14 +324,9 @@ void Kilit::yerlestir() {
     duyuruYuk = std::max(kSimge, duyuruYaziYuk) + 2 * kDuyuruIc;
   }
   const qreal solToplam =
-      rozetYuk + 18 + masaYuk + 10 + aciklamaYuk + (duyuruVar ? 28 + duyuruYuk : 0);
+      masaBasligi_.yukseklik() + (duyuruVar ? MasaBasligi::kAltBosluk + duyuruYuk : 0);
   qreal y = std::max(kOrtaUst, kOrtaUst + (kOrtaAlt - kOrtaUst - solToplam) / 2);
-  koy(rozet_, QRectF(kKenar, y, rozetEn, rozetYuk));
-  y += rozetYuk + 18;
-  koy(masaYazi_, QRectF(kKenar, y, kSutunEn, masaYuk));
-  y += masaYuk + 10;
-  koy(aciklama_, QRectF(kKenar, y, kAciklamaEn, aciklamaYuk));
-  y += aciklamaYuk + 28;
+  y = masaBasligi_.koy(s, y);
   if (duyuruVar) {
     koy(duyuruKutu_, QRectF(kKenar, y, duyuruEn, duyuruYuk));
     koy(duyuruSimge_, QRectF(kKenar + kDuyuruIc, y + (duyuruYuk - kSimge) / 2, kSimge, kSimge));
@@ -387,21 +337,18 @@ void Kilit::yerlestir() {
 
   // The card in the right column; its height follows its state, except that both
   // idle forms share one height so that switching tabs moves nothing.
-  const qreal kartX = kKenar + kSutunEn + kSutunArasi + (kSutunEn - kKartEn) / 2;
-  const qreal icX = kartX + kKartIc;
-  const qreal icEn = kKartEn - 2 * kKartIc;
   const qreal bilgiYuk = 2 * QFontMetricsF(tuval::yazi(font(), 14, 400, s)).lineSpacing() / s;
   qreal icerikYuk = 0;
   const Kart kart = kartIcin(girdiler_);
   switch (kart) {
     case Kart::Baglaniyor:
-      icerikYuk = 52 + 18 + bekleniyor_->yukseklikIcin(icEn);
+      icerikYuk = 52 + 18 + bekleniyor_->yukseklikIcin(kIcEn);
       break;
     case Kart::Kapandi:
-      icerikYuk = 52 + 18 + odeme_->yukseklikIcin(icEn);
+      icerikYuk = 52 + 18 + odeme_->yukseklikIcin(kIcEn);
       break;
     case Kart::TalepBekliyor:
-      icerikYuk = talepYazi_->yukseklikIcin(icEn) + 20 + 6 + 26 + 48;
+      icerikYuk = talepYazi_->yukseklikIcin(kIcEn) + 20 + 6 + 26 + 48;
       break;
     case Kart::Bos: {
       const qreal uye = 20 + 6 + 48 + 14 + 20 + 6 + 48 + 20 + 52 + 12 + bilgiYuk;
@@ -410,56 +357,53 @@ void Kilit::yerlestir() {
       break;
     }
   }
-  const qreal kartYuk = icerikYuk + 2 * kKartIc;
-  const qreal kartY = std::max(kOrtaUst, kOrtaUst + (kOrtaAlt - kOrtaUst - kartYuk) / 2);
-  koy(kartKutu_, QRectF(kartX, kartY, kKartEn, kartYuk));
-  y = kartY + kKartIc;
+  y = iki_sutun::kartKoy(kartKutu_, icerikYuk, kOrtaUst, kOrtaAlt, s);
   switch (kart) {
     case Kart::Baglaniyor:
-      koy(donen_, QRectF(icX + (icEn - 52) / 2, y, 52, 52));
-      koy(bekleniyor_, QRectF(icX, y + 70, icEn, bekleniyor_->yukseklikIcin(icEn)));
+      koy(donen_, QRectF(kIcX + (kIcEn - 52) / 2, y, 52, 52));
+      koy(bekleniyor_, QRectF(kIcX, y + 70, kIcEn, bekleniyor_->yukseklikIcin(kIcEn)));
       break;
     case Kart::Kapandi:
-      koy(bayrak_, QRectF(icX + (icEn - 52) / 2, y, 52, 52));
-      koy(odeme_, QRectF(icX, y + 70, icEn, odeme_->yukseklikIcin(icEn)));
+      koy(bayrak_, QRectF(kIcX + (kIcEn - 52) / 2, y, 52, 52));
+      koy(odeme_, QRectF(kIcX, y + 70, kIcEn, odeme_->yukseklikIcin(kIcEn)));
       break;
     case Kart::TalepBekliyor: {
-      const qreal baslik = talepYazi_->yukseklikIcin(icEn);
-      koy(talepYazi_, QRectF(icX, y, icEn, baslik));
+      const qreal baslik = talepYazi_->yukseklikIcin(kIcEn);
+      koy(talepYazi_, QRectF(kIcX, y, kIcEn, baslik));
       y += baslik + 20;
-      koy(cubuk_, QRectF(icX, y, icEn, 6));
+      koy(cubuk_, QRectF(kIcX, y, kIcEn, 6));
       y += 6 + 26;
-      koy(geriAl_, QRectF(icX, y, icEn, 48));
+      koy(geriAl_, QRectF(kIcX, y, kIcEn, 48));
       break;
     }
     case Kart::Bos:
       if (girdiler_.uyeAcik) {
-        const qreal en = (icEn - 10) / 2;
-        koy(sekmeUye_, QRectF(icX, y, en, 44));
-        koy(sekmeSure_, QRectF(icX + en + 10, y, en, 44));
+        const qreal en = (kIcEn - 10) / 2;
+        koy(sekmeUye_, QRectF(kIcX, y, en, 44));
+        koy(sekmeSure_, QRectF(kIcX + en + 10, y, en, 44));
         y += 44 + 22;
       }
       if (uyeNo_->isVisibleTo(this)) {
-        koy(uyeNoBaslik_, QRectF(icX, y, icEn, 20));
-        koy(uyeNo_, QRectF(icX, y + 26, icEn, 48));
+        koy(uyeNoBaslik_, QRectF(kIcX, y, kIcEn, 20));
+        koy(uyeNo_, QRectF(kIcX, y + 26, kIcEn, 48));
         y += 26 + 48 + 14;
-        koy(sifreBaslik_, QRectF(icX, y, icEn, 20));
-        koy(sifre_, QRectF(icX, y + 26, icEn, 48));
+        koy(sifreBaslik_, QRectF(kIcX, y, kIcEn, 20));
+        koy(sifre_, QRectF(kIcX, y + 26, kIcEn, 48));
         y += 26 + 48 + 20;
-        koy(girisDugmesi_, QRectF(icX, y, icEn, 52));
+        koy(girisDugmesi_, QRectF(kIcX, y, kIcEn, 52));
         y += 52 + 12;
-        koy(uyeBilgi_, QRectF(icX, y, icEn, bilgiYuk));
+        koy(uyeBilgi_, QRectF(kIcX, y, kIcEn, bilgiYuk));
       } else {
-        koy(soru_, QRectF(icX, y, icEn, 24));
+        koy(soru_, QRectF(kIcX, y, kIcEn, 24));
         y += 24 + 14;
-        const qreal en = (icEn - 10) / 2;
+        const qreal en = (kIcEn - 10) / 2;
         for (std::size_t i = 0; i < secenekler_.size(); ++i) {
-          koy(secenekler_[i], QRectF(icX + (i % 2) * (en + 10), y + (i / 2) * 60, en, 50));
+          koy(secenekler_[i], QRectF(kIcX + (i % 2) * (en + 10), y + (i / 2) * 60, en, 50));
         }
         y += 50 + 10 + 50 + 20;
-        koy(gonder_, QRectF(icX, y, icEn, 52));
+        koy(gonder_, QRectF(kIcX, y, kIcEn, 52));
         y += 52 + 12;
-        koy(talepBilgi_, QRectF(icX, y, icEn, bilgiYuk));
+        koy(talepBilgi_, QRectF(kIcX, y, kIcEn, bilgiYuk));
       }
       break;
   }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/controller/ekran_girdileri.h"
+#include "app/screens/kilit_cercevesi.h"
+#include "app/screens/masa_basligi.h"
 
 #include "app/cloud/reklam.h"
 
@@ -16,7 +18,6 @@
 namespace vek {
 
 class BeklemeGostergesi;
-class CizgiDugme;
 class Dugme;
 class Etiket;
 class Girdi;
@@ -46,19 +47,15 @@ class Kilit : public QWidget {
   // The clock of the top bar reads this (null: the system clock).
   void saatAyarla(const Saat* saat);
 
-  TamEkran* kabuk() const { return kabuk_; }
+  TamEkran* kabuk() const { return cerceve_->kabuk(); }
   Kart kart() const { return kartIcin(girdiler_); }
   bool uyeSekmesi() const { return uyeSekmesi_; }
   std::optional<int> dakika() const { return dakika_; }
 
- protected:
-  void resizeEvent(QResizeEvent* olay) override;
-  bool eventFilter(QObject* nesne, QEvent* olay) override;
-
  private:
   void kur();
   void guncelle();
-  void yerlestir();
+  void yerlestir(qreal olcek);
   void giris();
   void saatiYaz();
 
@@ -69,16 +66,13 @@ class Kilit : public QWidget {
   bool uyeSekmesi_ = true;
   std::optional<int> dakika_ = 60;
 
-  TamEkran* kabuk_ = nullptr;
-  QWidget* tuval_ = nullptr;
+  KilitCercevesi* cerceve_ = nullptr;
 
   Marka* marka_ = nullptr;
   Etiket* salonYazi_ = nullptr;
   Etiket* saatYazi_ = nullptr;
 
-  Etiket* rozet_ = nullptr;
-  Etiket* masaYazi_ = nullptr;
-  Etiket* aciklama_ = nullptr;
+  MasaBasligi masaBasligi_;
   Etiket* duyuruKutu_ = nullptr;
   Simge* duyuruSimge_ = nullptr;
   Etiket* duyuruYazi_ = nullptr;
@@ -90,10 +84,10 @@ class Kilit : public QWidget {
   Etiket* odeme_ = nullptr;
   Etiket* talepYazi_ = nullptr;
   BeklemeGostergesi* cubuk_ = nullptr;
-  CizgiDugme* geriAl_ = nullptr;
+  Dugme* geriAl_ = nullptr;
 
-  CizgiDugme* sekmeUye_ = nullptr;
-  CizgiDugme* sekmeSure_ = nullptr;
+  Dugme* sekmeUye_ = nullptr;
+  Dugme* sekmeSure_ = nullptr;
   Etiket* uyeNoBaslik_ = nullptr;
   Girdi* uyeNo_ = nullptr;
   Etiket* sifreBaslik_ = nullptr;
@@ -102,13 +96,13 @@ class Kilit : public QWidget {
   Etiket* uyeBilgi_ = nullptr;
 
   Etiket* soru_ = nullptr;
-  std::array<CizgiDugme*, 4> secenekler_{};
+  std::array<Dugme*, 4> secenekler_{};
   Dugme* gonder_ = nullptr;
   Etiket* talepBilgi_ = nullptr;
 
   Etiket* ayrac_ = nullptr;
   ReklamAlani* reklam_ = nullptr;
-  CizgiDugme* cagir_ = nullptr;
+  Dugme* cagir_ = nullptr;
 };
 
 }  // namespace vek

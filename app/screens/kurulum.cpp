@@ -1,17 +1,16 @@
 #include "kurulum.h"
 
-#include "ac_kapa.h"
-#include "acik_girdi.h"
-#include "akan_etiket.h"
-#include "cizgi_dugme.h"
+#include "app/screens/kit/ac_kapa.h"
+#include "app/screens/kit/acik_girdi.h"
+#include "app/screens/kit/akan_etiket.h"
+#include "app/screens/kit/dugme.h"
 #include "ekran_yardim.h"
 #include "firma_kutusu.h"
-#include "kaydirma_alani.h"
-#include "marka.h"
-#include "simgeli_dugme.h"
-#include "tema.h"
-#include "tuval.h"
-#include "yetkili_simgesi.h"
+#include "app/screens/kit/kaydirma_alani.h"
+#include "app/screens/kit/marka.h"
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/tuval.h"
+#include "app/screens/kit/yetkili_simgesi.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -321,11 +320,12 @@ void Kurulum::kur() {
 
   sutun_->addStretch(1);  // what follows sits at the bottom of the card
 
-  baglan_ = new SimgeliDugme(QStringLiteral("Bağlan"), Simge::Tur::Baglanti, {}, 52, 16, s);
+  baglan_ = new Dugme(QStringLiteral("Bağlan"), {}, 52, 16, s);
+  baglan_->simgeAyarla(Simge::Tur::Baglanti);
   baglan_->setObjectName(QStringLiteral("baglan"));
   baglan_->setFixedHeight(52);
   sutun_->addWidget(baglan_);
-  vazgec_ = new CizgiDugme(QStringLiteral("Vazgeç"), {}, 48, 15, tema::kDinlenmeAcik, s);
+  vazgec_ = new Dugme(QStringLiteral("Vazgeç"), {}, 48, 15, tema::kDinlenmeAcik, s);
   vazgec_->setObjectName(QStringLiteral("vazgec"));
   vazgec_->setFixedHeight(48);
   sutun_->addWidget(vazgec_);
@@ -394,12 +394,12 @@ void Kurulum::guncelle() {
 
 void Kurulum::ciplariKur() {
   if (girdiler_.kasalar == cipKasalari_) return;
-  for (CizgiDugme* d : cipDugmeleri_) delete d;
+  for (Dugme* d : cipDugmeleri_) delete d;
   cipDugmeleri_.clear();
   cipKasalari_ = girdiler_.kasalar;
   for (std::size_t i = 0; i < cipKasalari_.size(); ++i) {
     // Labelled at once: the row is laid out from the chips' sizes right below.
-    auto* d = new CizgiDugme(cipYazisi(cipKasalari_[i].first, cipKasalari_[i].second), {}, 36, 14,
+    auto* d = new Dugme(cipYazisi(cipKasalari_[i].first, cipKasalari_[i].second), {}, 36, 14,
                              tema::kDinlenmeAcik, cipler_);
     d->setObjectName(QStringLiteral("kasaCipi%1").arg(i));
     d->show();

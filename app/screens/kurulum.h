@@ -14,11 +14,10 @@ namespace vek {
 class AcKapa;
 class AcikGirdi;
 class AkanEtiket;
-class CizgiDugme;
+class Dugme;
 class Etiket;
 class FirmaKutusu;
 class Marka;
-class SimgeliDugme;
 class YetkiliSimgesi;
 
 // The setup screen: staff pair the seat with the salon's cashier (address and the
@@ -71,7 +70,7 @@ class Kurulum : public QWidget {
   QWidget* adim1_ = nullptr;
   AkanEtiket* araniyor_ = nullptr;
   QWidget* cipler_ = nullptr;
-  std::vector<CizgiDugme*> cipDugmeleri_;
+  std::vector<Dugme*> cipDugmeleri_;
   QWidget* adresBlok_ = nullptr;
   AcikGirdi* adres_ = nullptr;
   QWidget* adim2_ = nullptr;
@@ -82,8 +81,8 @@ class Kurulum : public QWidget {
   AcKapa* gevsekAnahtari_ = nullptr;
   AkanEtiket* ipucu_ = nullptr;
   AkanEtiket* uyari_ = nullptr;
-  SimgeliDugme* baglan_ = nullptr;
-  CizgiDugme* vazgec_ = nullptr;
+  Dugme* baglan_ = nullptr;
+  Dugme* vazgec_ = nullptr;
 };
 
 }  // namespace vek

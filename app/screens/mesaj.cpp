@@ -1,14 +1,13 @@
 #include "mesaj.h"
 
-#include "acik_girdi.h"
-#include "baslik_cubugu.h"
-#include "cizgi_dugme.h"
-#include "dugme.h"
-#include "etiket.h"
-#include "kaydirma_alani.h"
-#include "metin_blogu.h"
-#include "simge_dugmesi.h"
-#include "tema.h"
+#include "app/screens/kit/acik_girdi.h"
+#include "app/screens/kit/baslik_cubugu.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/kaydirma_alani.h"
+#include "app/screens/kit/metin_blogu.h"
+#include "app/screens/kit/tema.h"
+#include "ekran_yardim.h"
+#include "liste_iskeleti.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -29,11 +28,7 @@ constexpr int kGirdiYukseklik = 48;
 constexpr int kGirdiYan = 10;
 constexpr int kGirdiAlt = 12;
 
-template <typename F, typename... A>
-void calistir(const F& is, A&&... argumanlar) {
-  const F kopya = is;  // the action may redraw or replace the screen
-  if (kopya) kopya(std::forward<A>(argumanlar)...);
-}
+using ekran_yardim::calistir;
 
 // Characters as the customer sees them (an emoji or a letter with its accent is one).
 std::vector<qsizetype> karakterSinirlari(const QString& s) {
@@ -66,9 +61,7 @@ Mesaj::~Mesaj() = default;
 QLineEdit* Mesaj::girdi() const { return girdi_->alan(); }
 
 void Mesaj::kur() {
-  baslik_ = new BaslikCubugu(18, QStringLiteral("Panele dön"), this);
-  baslik_->baslik()->setObjectName(QStringLiteral("mesajBaslik"));
-  baslik_->kapat()->setObjectName(QStringLiteral("mesajKapat"));
+  baslik_ = baslikCubugu(this, QStringLiteral("mesaj"), 18, QStringLiteral("Panele dön"));
 
   liste_ = new KaydirmaAlani(this);
   liste_->setObjectName(QStringLiteral("mesajListesi"));
@@ -109,37 +102,34 @@ void Mesaj::guncelle() {
   const MesajGirdileri& g = girdiler_;
   baslik_->ayarla(QStringLiteral("Kasaya yaz"), [this] { calistir(girdiler_.onKapat); });
 
-  // Bubbles, reused in list order.
-  while (baloncuklar_.size() < g.mesajlar.size()) {
-    MetinBlogu::Bicim b;
-    b.boyut = 15;
-    b.satirYuksekligi = 1.35;
-    b.kose = 12;
-    b.icX = 12;
-    b.icY = 9;
-    auto* balon = new MetinBlogu(b, {}, liste_->icerik());
-    balon->setObjectName(QStringLiteral("baloncuk"));
-    baloncuklar_.push_back(balon);
-  }
-  for (std::size_t i = 0; i < baloncuklar_.size(); ++i) {
-    MetinBlogu* balon = baloncuklar_[i];
-    if (i >= g.mesajlar.size()) {
-      balon->hide();
-      continue;
-    }
-    const Json& m = g.mesajlar[i];
-    const bool kasadan = bayrak(m, "kasadan");
-    balon->metinAyarla(metinBicimi(m, "metin"));
-    balon->renklerAyarla(kasadan ? QColor(Qt::white) : tema::kAnaRenk,
-                         kasadan ? tema::kYuzeyMetni : QColor(Qt::white));
-    balon->setProperty("kasadan", kasadan);
-    balon->show();
-  }
+  // Bubbles, reused in list order; a hidden one keeps its text.
+  yenidenKullan(
+      baloncuklar_, g.mesajlar.size(),
+      [this] {
+        MetinBlogu::Bicim b;
+        b.boyut = 15;
+        b.satirYuksekligi = 1.35;
+        b.kose = 12;
+        b.icX = 12;
+        b.icY = 9;
+        auto* balon = new MetinBlogu(b, {}, liste_->icerik());
+        balon->setObjectName(QStringLiteral("baloncuk"));
+        return balon;
+      },
+      [&](MetinBlogu* balon, std::size_t i) {
+        const Json& m = g.mesajlar[i];
+        const bool kasadan = bayrak(m, "kasadan");
+        balon->metinAyarla(metinBicimi(m, "metin"));
+        balon->renklerAyarla(kasadan ? QColor(Qt::white) : tema::kAnaRenk,
+                             kasadan ? tema::kYuzeyMetni : QColor(Qt::white));
+        balon->setProperty("kasadan", kasadan);
+      },
+      [](MetinBlogu*) {});
 
   // Quick messages of the seat kind; usable only while the link is up.
   const QStringList hizli = hizliMesajlar(g.bilgisayarMi);
   while (hizli_.size() < static_cast<std::size_t>(hizli.size())) {
-    auto* d = new CizgiDugme({}, {}, kHizliYukseklik, 14, tema::kDinlenmeAcikBos, this);
+    auto* d = new Dugme({}, {}, kHizliYukseklik, 14, tema::kDinlenmeAcikBos, this);
     d->setObjectName(QStringLiteral("hizliMesaj") + QString::number(hizli_.size()));
     hizli_.push_back(d);
   }
@@ -213,7 +203,7 @@ void Mesaj::yerlestir() {
   const int icEn = std::max(0, en - 2 * kHizliIc);
   std::vector<std::pair<int, int>> konum;  // row, x
   int satir = 0, x = 0;
-  for (CizgiDugme* d : hizli_) {
+  for (Dugme* d : hizli_) {
     const int w = std::min(icEn, d->sizeHint().width());
     if (x > 0 && x + w > icEn) {
       ++satir;

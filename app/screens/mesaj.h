@@ -14,7 +14,6 @@ namespace vek {
 
 class AcikGirdi;
 class BaslikCubugu;
-class CizgiDugme;
 class Dugme;
 class KaydirmaAlani;
 class MetinBlogu;
@@ -59,7 +58,7 @@ class Mesaj : public QWidget {
   BaslikCubugu* baslik_ = nullptr;
   KaydirmaAlani* liste_ = nullptr;
   std::vector<MetinBlogu*> baloncuklar_;
-  std::vector<CizgiDugme*> hizli_;
+  std::vector<Dugme*> hizli_;
   AcikGirdi* girdi_ = nullptr;
   Dugme* gonderDugmesi_ = nullptr;
   int hizliUst_ = 0;  // top of the quick-message row (its border)

@@ -1,24 +1,21 @@
 #include "mini_sayac.h"
 
 #include "app/core/bicim.h"
+#include "app/screens/kit/simge_dugmesi.h"
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/tuval.h"
+#include "cubuk_cercevesi.h"
 #include "ekran_yardim.h"
-#include "simge_dugme.h"
-#include "tema.h"
-#include "tuval.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
 
 namespace vek {
 
 namespace {
-constexpr int kSol = 14, kSag = 4, kDikey = 8;
-constexpr int kKenarlik = 2;
-constexpr int kSimgeArasi = 6;  // text part to the icon
+constexpr int kSol = CubukCercevesi::kSol;
+constexpr CubukCercevesi::Olcu kOlcu{.sag = 4, .kontrolArasi = 6, .kontrolEnAz = 0};
 constexpr int kSaatArasi = 10;  // title to the clock
 constexpr int kSatirArasi = 3;  // first row to the status line
 }  // namespace
@@ -56,13 +53,15 @@ MiniSayac::Cizim MiniSayac::cizimIcin(const MiniGirdileri& g) {
 MiniSayac::MiniSayac(MiniGirdileri girdiler, QWidget* ebeveyn)
     : QWidget(ebeveyn), girdiler_(std::move(girdiler)) {
   setObjectName(QStringLiteral("miniSayac"));
-  setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel it is given
-  ac_ = new SimgeDugme(SimgeDugme::Yon::Asagi, QStringLiteral("Paneli aç"), {}, Qt::white, this);
+  ac_ = new SimgeDugmesi(SimgeDugmesi::Tur::Asagi, Qt::white, QStringLiteral("Paneli aç"), {}, this);
   ac_->setObjectName(QStringLiteral("paneliAc"));
+  cerceve_ = new CubukCercevesi(
+      this, ac_, kOlcu, [this] { yaziTipleriniKur(); },
+      [this] { ekran_yardim::calistir(girdiler_.onSurukle); });
   yaziTipleriniKur();
   resize(tema::kMiniBoyut);
   cizim_ = cizimIcin(girdiler_);
-  ac_->ayarla(ekran_yardim::eylem(&girdiler_.onAc));
+  ac_->eylemAyarla(ekran_yardim::eylem(&girdiler_.onAc));
 }
 
 void MiniSayac::yaziTipleriniKur() {
@@ -75,7 +74,7 @@ QSize MiniSayac::sizeHint() const { return tema::kMiniBoyut; }
 
 void MiniSayac::girdileriAyarla(MiniGirdileri girdiler) {
   girdiler_ = std::move(girdiler);
-  ac_->ayarla(ekran_yardim::eylem(&girdiler_.onAc));
+  ac_->eylemAyarla(ekran_yardim::eylem(&girdiler_.onAc));
   Cizim yeni = cizimIcin(girdiler_);
   if (yeni == cizim_) return;
   // Tabular figures: a clock of the same length keeps its width, so a tick repaints
@@ -92,50 +91,16 @@ void MiniSayac::girdileriAyarla(MiniGirdileri girdiler) {
   }
 }
 
-int MiniSayac::metinSagi() const { return ac_->geometry().left() - kSimgeArasi; }
-
-int MiniSayac::satirUstu() const {
-  const QFontMetricsF saat(saatYazi_), durum(durumYazi_);
-  const qreal blok = saat.height() + kSatirArasi + durum.height();
-  return std::max<int>(kDikey, qRound((height() - blok) / 2));
-}
-
 QRect MiniSayac::saatAlani() const {
   const QFontMetricsF fm(saatYazi_);
   const int en = qCeil(fm.horizontalAdvance(cizim_.saat)) + 2;
-  return QRect(metinSagi() - en, satirUstu(), en, qCeil(fm.height()));
-}
-
-void MiniSayac::resizeEvent(QResizeEvent*) {
-  const int k = tema::kSimgeDugmeKenari;
-  ac_->setGeometry(width() - kSag - k, (height() - k) / 2, k, k);
-}
-
-void MiniSayac::changeEvent(QEvent* olay) {
-  if (olay->type() == QEvent::FontChange) {
-    yaziTipleriniKur();
-    update();
-  }
-  QWidget::changeEvent(olay);
-}
-
-void MiniSayac::mousePressEvent(QMouseEvent* olay) {
-  if (olay->button() != Qt::LeftButton) return QWidget::mousePressEvent(olay);
-  olay->accept();
-  ekran_yardim::calistir(girdiler_.onSurukle);
+  return QRect(cerceve_->metinSagi() - en, cerceve_->satirUstu(saatYazi_, kSatirArasi, durumYazi_),
+               en, qCeil(fm.height()));
 }
 
 void MiniSayac::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), tema::kCubukArka);
-  p.setPen(Qt::NoPen);
-  p.setBrush(cizim_.uyari ? tema::kIkazKenar : tema::kMiniKenar);
-  // The border as four strips: crisp, no antialiasing needed.
-  const int w = width(), h = height(), k = kKenarlik;
-  p.drawRect(0, 0, w, k);
-  p.drawRect(0, h - k, w, k);
-  p.drawRect(0, 0, k, h);
-  p.drawRect(w - k, 0, k, h);
+  cerceve_->ciz(p, cizim_.uyari ? tema::kIkazKenar : tema::kMiniKenar);
 
   p.setRenderHint(QPainter::TextAntialiasing);
   const QFontMetricsF saatFm(saatYazi_), baslikFm(baslikYazi_), durumFm(durumYazi_);
@@ -156,7 +121,7 @@ void MiniSayac::paintEvent(QPaintEvent*) {
   p.setFont(durumYazi_);
   p.setPen(cizim_.durumRengi);
   p.drawText(QPointF(kSol, durumTaban),
-             durumFm.elidedText(cizim_.durum, Qt::ElideRight, metinSagi() - kSol));
+             durumFm.elidedText(cizim_.durum, Qt::ElideRight, cerceve_->metinSagi() - kSol));
 }
 
 }  // namespace vek

@@ -12,7 +12,8 @@
 
 namespace vek {
 
-class SimgeDugme;
+class CubukCercevesi;
+class SimgeDugmesi;
 
 // The clock the panel and the mini counter show: the remaining time (none counts as
 // 0) in a timed session, else the elapsed time.
@@ -50,18 +51,14 @@ class MiniSayac : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* olay) override;
-  void resizeEvent(QResizeEvent* olay) override;
-  void mousePressEvent(QMouseEvent* olay) override;
-  void changeEvent(QEvent* olay) override;
 
  private:
   void yaziTipleriniKur();
-  int metinSagi() const;
-  int satirUstu() const;
 
   MiniGirdileri girdiler_;
   Cizim cizim_;
-  SimgeDugme* ac_;
+  SimgeDugmesi* ac_;
+  CubukCercevesi* cerceve_;
   QFont baslikYazi_, saatYazi_, durumYazi_;
 };
 

@@ -1,125 +1,28 @@
 #include "oyunlar.h"
 
-#include "acik_girdi.h"
-#include "baslik_cubugu.h"
-#include "cip_sirasi.h"
-#include "dugme.h"
+#include "app/screens/kit/acik_girdi.h"
+#include "app/screens/kit/baslik_cubugu.h"
+#include "app/screens/kit/cip_sirasi.h"
+#include "app/screens/kit/etiket.h"
+#include "app/screens/kit/tema.h"
 #include "ekran_yardim.h"
-#include "etiket.h"
-#include "kaydirma_alani.h"
-#include "simge_dugmesi.h"
-#include "tema.h"
-#include "tuval.h"
 
-#include <QFontMetricsF>
-#include <QGraphicsOpacityEffect>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
-#include <cmath>
 
 namespace vek {
 
 namespace {
 
+using ekran_yardim::calistir;
+
 constexpr int kKenar = 16;
 constexpr int kSatirUst = 12;
 constexpr int kSatirYukseklik = 40;
 constexpr int kAramaEn = 220;
-constexpr int kIzgaraAralik = 12;
-constexpr qreal kHucreOrani = 2.2;  // cell width : height
-constexpr int kKartIc = 12;
-constexpr int kAcYukseklik = 40;
-
-template <typename F, typename... A>
-void calistir(const F& is, A&&... argumanlar) {
-  const F kopya = is;  // the action may redraw or replace the screen
-  if (kopya) kopya(std::forward<A>(argumanlar)...);
-}
-
-void satirCiz(QPainter& p, const QFont& f, const QColor& renk, const QRectF& alan,
-              const QString& metin) {
-  const QFontMetricsF fm(f);
-  p.setFont(f);
-  p.setPen(renk);
-  p.drawText(alan, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-             fm.elidedText(metin, Qt::ElideRight, alan.width()));
-}
-
-// A game card: name at the top, source label (or "not installed") and "Aç" at the
-// bottom. A game that is not installed is dimmed and does not start.
-class OyunKarti : public QWidget {
- public:
-  explicit OyunKarti(QWidget* ebeveyn)
-      : QWidget(ebeveyn), ac_(new Dugme(QStringLiteral("Aç"), {}, kAcYukseklik, 15, this)) {}
-
-  void ayarla(const QString& id, const QString& ad, const QString& altYazi, bool kurulu,
-              std::function<void()> onAc) {
-    setObjectName(QStringLiteral("oyun:") + id);
-    ac_->setObjectName(QStringLiteral("oyunAc:") + id);
-    if (ad != ad_ || altYazi != altYazi_) {
-      ad_ = ad;
-      altYazi_ = altYazi;
-      setAccessibleName(ad);
-      update();
-    }
-    onAc_ = kurulu ? std::move(onAc) : std::function<void()>();
-    ac_->ayarla(QStringLiteral("Aç"), onAc_);
-    setCursor(kurulu ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (kurulu != kurulu_) {
-      kurulu_ = kurulu;
-      if (kurulu) {
-        setGraphicsEffect(nullptr);
-      } else {
-        auto* soluk = new QGraphicsOpacityEffect(this);
-        soluk->setOpacity(tema::kKurulmamisOpakligi);
-        setGraphicsEffect(soluk);
-      }
-    }
-  }
-  bool kurulu() const { return kurulu_; }
-  const QString& ad() const { return ad_; }
-  const QString& altYazi() const { return altYazi_; }
-
- protected:
-  void resizeEvent(QResizeEvent*) override {
-    const int en = std::max(56, ac_->sizeHint().width());
-    ac_->setGeometry(width() - kKartIc - en, height() - kKartIc - kAcYukseklik, en, kAcYukseklik);
-  }
-  void mousePressEvent(QMouseEvent* olay) override {
-    basili_ = olay->button() == Qt::LeftButton;
-    olay->accept();
-  }
-  void mouseReleaseEvent(QMouseEvent* olay) override {
-    const bool tik = basili_ && olay->button() == Qt::LeftButton && rect().contains(olay->pos());
-    basili_ = false;
-    if (tik) calistir(onAc_);
-  }
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(tema::kKartCizgisi, 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), tema::kKartKoseYaricapi,
-                      tema::kKartKoseYaricapi);
-    const QFont adYazi = tuval::yazi(font(), 16, 700, 1);
-    satirCiz(p, adYazi, tema::kYuzeyMetni,
-             QRectF(kKartIc, kKartIc, width() - 2 * kKartIc, QFontMetricsF(adYazi).height()), ad_);
-    const QRect d = ac_->geometry();
-    satirCiz(p, tuval::yazi(font(), 13, 400, 1), tema::kIkincilMetin,
-             QRectF(kKartIc, d.top(), d.left() - 8 - kKartIc, d.height()), altYazi_);
-  }
-
- private:
-  Dugme* ac_;
-  QString ad_, altYazi_;
-  bool kurulu_ = true;
-  bool basili_ = false;
-  std::function<void()> onAc_;
-};
 
 }  // namespace
 
@@ -204,9 +107,7 @@ Oyunlar::~Oyunlar() = default;
 QLineEdit* Oyunlar::arama() const { return aramaKutusu_->alan(); }
 
 void Oyunlar::kur() {
-  baslik_ = new BaslikCubugu(20, QStringLiteral("Kapat"), this);
-  baslik_->baslik()->setObjectName(QStringLiteral("oyunlarBaslik"));
-  baslik_->kapat()->setObjectName(QStringLiteral("oyunlarKapat"));
+  baslik_ = baslikCubugu(this, QStringLiteral("oyunlar"), 20, QStringLiteral("Kapat"));
 
   cipler_ = new CipSirasi(0, this);
   cipler_->setObjectName(QStringLiteral("oyunKategorileri"));
@@ -218,16 +119,22 @@ void Oyunlar::kur() {
     guncelle();
   });
 
-  izgara_ = new KaydirmaAlani(this);
+  KartIzgarasi::Bicim kart;
+  kart.sutun = 3;
+  kart.hucreOrani = 2.2;
+  kart.ust = 8;
+  kart.kartAdi = QStringLiteral("oyun:");
+  kart.dugmeAdi = QStringLiteral("oyunAc:");
+  kart.dugmeYazisi = QStringLiteral("Aç");
+  kart.dugmeYuksekligi = 40;
+  kart.dugmeEnAz = 56;
+  kart.altYaziBoyu = 13;
+  kart.kartBasilir = true;
+  izgara_ = new KartIzgarasi(kart, this);
   izgara_->setObjectName(QStringLiteral("oyunIzgarasi"));
-  izgara_->yerlesimAyarla([this](int en, int) { return izgaraYerlestir(en); });
 
-  Etiket::Bicim b;
-  b.boyut = 15;
-  b.renk = tema::kIkincilMetin;
-  b.hiza = Qt::AlignCenter;
-  bos_ = new Etiket(b, QStringLiteral("Bu listede oyun yok."), this);
-  bos_->setObjectName(QStringLiteral("oyunYok"));
+  bos_ = ekran_yardim::etiket(this, "oyunYok", 15, 400, tema::kIkincilMetin, Qt::AlignCenter, 1,
+                              QStringLiteral("Bu listede oyun yok."));
 }
 
 void Oyunlar::girdileriAyarla(OyunlarGirdileri girdiler) {
@@ -235,46 +142,28 @@ void Oyunlar::girdileriAyarla(OyunlarGirdileri girdiler) {
   guncelle();
 }
 
-std::optional<QString> Oyunlar::seciliKategori() const {
-  if (kategori_ && kategoriler_.contains(*kategori_)) return kategori_;
-  if (kategoriler_.isEmpty()) return std::nullopt;
-  return kategoriler_.front();
-}
-
 std::vector<Json> Oyunlar::gosterilenOyunlar() const {
   return gosterilecekler(girdiler_.oyunlar, seciliKategori(), arama_, girdiler_.kurulu);
 }
 
-void Oyunlar::kategoriSec(const QString& kategori) {
-  if (seciliKategori() == kategori) return;
-  kategori_ = kategori;
-  guncelle();
-}
-
 void Oyunlar::guncelle() {
-  kategoriler_ = kategorilerIcin(girdiler_.oyunlar);
+  kategori_.kategorilerAyarla(kategorilerIcin(girdiler_.oyunlar));
   const auto secili = seciliKategori();
   baslik_->ayarla(girdiler_.masaAdi + QStringLiteral(" · oyunlar"),
                   [this] { calistir(girdiler_.onKapat); });
-  cipler_->ayarla(kategoriler_, secili, [this](const QString& k) { kategoriSec(k); });
+  cipler_->ayarla(kategoriler(), secili, [this](const QString& k) {
+    if (kategori_.sec(k)) guncelle();
+  });
 
   const std::vector<Json> oyunlar = gosterilenOyunlar();
-  while (kartlar_.size() < oyunlar.size()) kartlar_.push_back(new OyunKarti(izgara_->icerik()));
-  for (std::size_t i = 0; i < kartlar_.size(); ++i) {
-    auto* kart = static_cast<OyunKarti*>(kartlar_[i]);
-    if (i >= oyunlar.size()) {
-      kart->hide();
-      kart->setObjectName({});
-      kart->ayarla({}, {}, {}, true, {});
-      continue;
-    }
-    const Json& o = oyunlar[i];
+  std::vector<KartIzgarasi::Kart> kartlar;
+  for (const Json& o : oyunlar) {
     const bool kurulu = kuruluMu(o, girdiler_.kurulu);
-    kart->ayarla(kimlikIcin(o), metinBicimi(o, "ad"),
-                 kurulu ? kaynakAdi(o) : QStringLiteral("Bu bilgisayarda kurulu değil"), kurulu,
-                 [this, oyun = o] { calistir(girdiler_.onAc, oyun); });
-    kart->show();
+    kartlar.push_back({kimlikIcin(o), metinBicimi(o, "ad"),
+                       kurulu ? kaynakAdi(o) : QStringLiteral("Bu bilgisayarda kurulu değil"),
+                       [this, oyun = o] { calistir(girdiler_.onAc, oyun); }, kurulu});
   }
+  izgara_->kartlarAyarla(kartlar);
   bos_->setVisible(oyunlar.empty());
   const std::pair<QString, QString> secim{secili.value_or(QString()), arama_.trimmed()};
   if (secim != gosterilenSecim_) {
@@ -303,23 +192,6 @@ void Oyunlar::yerlestir() {
   izgara_->setGeometry(0, izgaraY, en, std::max(0, boy - izgaraY));
   izgara_->yenile();
   bos_->setGeometry(kKenar, izgaraY, std::max(0, en - 2 * kKenar), std::max(0, boy - izgaraY));
-}
-
-int Oyunlar::izgaraYerlestir(int genislik) {
-  const qreal kartEn = (genislik - 2 * kKenar - 2 * kIzgaraAralik) / 3.0;
-  const qreal kartBoy = std::floor(kartEn / kHucreOrani);
-  constexpr int ust = 8;
-  std::size_t n = 0;
-  for (QWidget* k : kartlar_) {
-    if (k->isHidden()) continue;
-    const qreal x = kKenar + (n % 3) * (kartEn + kIzgaraAralik);
-    const qreal y = ust + (n / 3) * (kartBoy + kIzgaraAralik);
-    k->setGeometry(QRectF(x, y, kartEn, kartBoy).toRect());
-    ++n;
-  }
-  if (n == 0) return 0;
-  const std::size_t satir = (n + 2) / 3;
-  return qCeil(ust + satir * kartBoy + (satir - 1) * kIzgaraAralik + kKenar);
 }
 
 }  // namespace vek

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/controller/ekran_girdileri.h"
+#include "app/screens/liste_iskeleti.h"
 
 #include <QSet>
 #include <QString>
@@ -18,7 +19,6 @@ class AcikGirdi;
 class BaslikCubugu;
 class CipSirasi;
 class Etiket;
-class KaydirmaAlani;
 
 // The games screen: the cashier's list by category, searchable by name, installed
 // games first; a card or its "Aç" starts the game through onAc. It keeps only the
@@ -48,8 +48,8 @@ class Oyunlar : public QWidget {
   // the search text, the focus and the scroll position stay.
   void girdileriAyarla(OyunlarGirdileri girdiler);
 
-  const QStringList& kategoriler() const { return kategoriler_; }
-  std::optional<QString> seciliKategori() const;
+  const QStringList& kategoriler() const { return kategori_.kategoriler(); }
+  std::optional<QString> seciliKategori() const { return kategori_.secili(); }
   std::vector<Json> gosterilenOyunlar() const;
   QLineEdit* arama() const;
 
@@ -61,22 +61,18 @@ class Oyunlar : public QWidget {
   void kur();
   void guncelle();
   void yerlestir();
-  int izgaraYerlestir(int genislik);
-  void kategoriSec(const QString& kategori);
 
   OyunlarGirdileri girdiler_;
-  QStringList kategoriler_;
 
   // Screen state.
-  std::optional<QString> kategori_;
+  KategoriSecimi kategori_;
   QString arama_;
   std::optional<std::pair<QString, QString>> gosterilenSecim_;  // a new choice starts at the top
 
   BaslikCubugu* baslik_ = nullptr;
   CipSirasi* cipler_ = nullptr;
   AcikGirdi* aramaKutusu_ = nullptr;
-  KaydirmaAlani* izgara_ = nullptr;
-  std::vector<QWidget*> kartlar_;
+  KartIzgarasi* izgara_ = nullptr;
   Etiket* bos_ = nullptr;
 };
 

@@ -1,21 +1,20 @@
 #include "panel.h"
 
 #include "app/core/bicim.h"
-#include "basma_dinleyici.h"
-#include "cizgi_dugme.h"
-#include "dugme.h"
-#include "dugme_ciz.h"
+#include "app/screens/kit/basma_dinleyici.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/dugme_ciz.h"
 #include "ekran_yardim.h"
-#include "etiket.h"
-#include "ilerleme_cubugu.h"
-#include "kesu_rozet.h"
+#include "app/screens/kit/etiket.h"
+#include "app/screens/kit/ilerleme_cubugu.h"
+#include "app/screens/kit/kesu_rozet.h"
 #include "mini_sayac.h"
-#include "paragraf.h"
+#include "app/screens/kit/metin_blogu.h"
 #include "reklam_alani.h"
-#include "simge_dugme.h"
-#include "surukleme_alani.h"
-#include "tema.h"
-#include "tuval.h"
+#include "app/screens/kit/simge_dugmesi.h"
+#include "app/screens/kit/surukleme_alani.h"
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/tuval.h"
 
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -91,7 +90,7 @@ void Panel::kur() {
   rozet_ = new KesuRozet(baslik_);
   uyeYazi_ = etiket(baslik_, "panelUye", 14, 400, tema::kCubukIkincil);
   kucult_ =
-      new SimgeDugme(SimgeDugme::Yon::Yukari, QStringLiteral("Küçült"), {}, Qt::white, baslik_);
+      new SimgeDugmesi(SimgeDugmesi::Tur::Yukari, Qt::white, QStringLiteral("Küçült"), {}, baslik_);
   kucult_->setObjectName(QStringLiteral("kucult"));
 
   Etiket::Bicim sb;
@@ -143,25 +142,26 @@ void Panel::kur() {
 
   siparis_ = new Dugme(QStringLiteral("Sipariş ver"), {}, kDugmeYukseklik, 15, this);
   siparis_->setObjectName(QStringLiteral("siparisVer"));
-  cagri_ = new CizgiDugme(QStringLiteral("Yetkili çağır"), {}, kDugmeYukseklik, 14,
+  cagri_ = new Dugme(QStringLiteral("Yetkili çağır"), {}, kDugmeYukseklik, 14,
                           tema::kDinlenmeAcik, this);
   cagri_->setObjectName(QStringLiteral("yetkiliCagir"));
-  mesaj_ = new CizgiDugme(QStringLiteral("Kasaya yaz"), {}, kDugmeYukseklik, 14,
+  mesaj_ = new Dugme(QStringLiteral("Kasaya yaz"), {}, kDugmeYukseklik, 14,
                           tema::kDinlenmeAcikDolgusuz, this);
   mesaj_->setObjectName(QStringLiteral("kasayaYaz"));
-  mola_ = new CizgiDugme(QStringLiteral("Mola iste"), {}, kDugmeYukseklik, 14, tema::kDinlenmeAcik,
+  mola_ = new Dugme(QStringLiteral("Mola iste"), {}, kDugmeYukseklik, 14, tema::kDinlenmeAcik,
                          this);
   mola_->setObjectName(QStringLiteral("molaIste"));
   oyunlar_ =
-      new CizgiDugme(QStringLiteral("Oyunlar"), {}, kDugmeYukseklik, 14, tema::kDinlenmeAcik, this);
+      new Dugme(QStringLiteral("Oyunlar"), {}, kDugmeYukseklik, 14, tema::kDinlenmeAcik, this);
   oyunlar_->setObjectName(QStringLiteral("oyunlar"));
   molaRed_ = etiket(this, "molaRed", 13, 700, tema::kUyariYazi, Qt::AlignLeft | Qt::AlignVCenter, 2,
                     QStringLiteral("Kasa molayı şu an onaylamadı."));
-  Paragraf::Bicim pb;
+  MetinBlogu::Bicim pb;
   pb.boyut = 15;
   pb.renk = tema::kIkincilMetin;
   pb.satirYuksekligi = 1.45;
-  cevrimdisi_ = new Paragraf(pb, {}, this);
+  pb.enFazlaSatir = 6;
+  cevrimdisi_ = new MetinBlogu(pb, {}, this);
   cevrimdisi_->setObjectName(QStringLiteral("cevrimdisi"));
 
   reklam_ = new ReklamAlani({}, this);
@@ -182,7 +182,7 @@ void Panel::guncelle() {
   const PanelGirdileri& g = girdiler_;
   dinleyici_->ayarla(eylem(&girdiler_.onBasildi));
   baslik_->ayarla(eylem(&girdiler_.onSurukle));
-  kucult_->ayarla(eylem(&girdiler_.onKucult));
+  kucult_->eylemAyarla(eylem(&girdiler_.onKucult));
 
   masaYazi_->metinAyarla(g.masaAdi);
   uyeYazi_->metinAyarla(g.uye.isEmpty() ? QStringLiteral("Misafir")
@@ -251,7 +251,7 @@ void Panel::sigdir() {
     e->olcekAyarla(dogal > en && en > 0 ? en / dogal : 1.0);
   }
   siparis_->olcekAyarla(yaziOlcegi(siparis_, 15, 12));
-  for (CizgiDugme* d : {cagri_, mesaj_, mola_, oyunlar_}) d->olcekAyarla(yaziOlcegi(d, 14, 14));
+  for (Dugme* d : {cagri_, mesaj_, mola_, oyunlar_}) d->olcekAyarla(yaziOlcegi(d, 14, 14));
 }
 
 void Panel::resizeEvent(QResizeEvent*) {

@@ -9,14 +9,13 @@
 namespace vek {
 
 class BasmaDinleyici;
-class CizgiDugme;
 class Dugme;
 class Etiket;
 class IlerlemeCubugu;
 class KesuRozet;
-class Paragraf;
+class MetinBlogu;
 class ReklamAlani;
-class SimgeDugme;
+class SimgeDugmesi;
 class SuruklemeAlani;
 
 // The session panel: a column of 348 at the right edge with the big clock, the
@@ -61,7 +60,7 @@ class Panel : public QWidget {
   Etiket* masaYazi_ = nullptr;
   KesuRozet* rozet_ = nullptr;
   Etiket* uyeYazi_ = nullptr;
-  SimgeDugme* kucult_ = nullptr;
+  SimgeDugmesi* kucult_ = nullptr;
 
   Etiket* kopuk_ = nullptr;
   Etiket* sureBaslik_ = nullptr;
@@ -79,12 +78,12 @@ class Panel : public QWidget {
   Etiket* izleniyor_ = nullptr;
 
   Dugme* siparis_ = nullptr;
-  CizgiDugme* cagri_ = nullptr;
-  CizgiDugme* mesaj_ = nullptr;
-  CizgiDugme* mola_ = nullptr;
-  CizgiDugme* oyunlar_ = nullptr;
+  Dugme* cagri_ = nullptr;
+  Dugme* mesaj_ = nullptr;
+  Dugme* mola_ = nullptr;
+  Dugme* oyunlar_ = nullptr;
   Etiket* molaRed_ = nullptr;
-  Paragraf* cevrimdisi_ = nullptr;
+  MetinBlogu* cevrimdisi_ = nullptr;
 
   ReklamAlani* reklam_ = nullptr;
   Etiket* altYazi_ = nullptr;

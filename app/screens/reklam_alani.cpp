@@ -1,8 +1,8 @@
 #include "reklam_alani.h"
 
-#include "etiket.h"
-#include "tema.h"
-#include "tuval.h"
+#include "app/screens/kit/etiket.h"
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/tuval.h"
 #include "vek_config.h"
 
 #include <QPainter>

@@ -1,16 +1,16 @@
 #include "siparis.h"
 
 #include "app/core/bicim.h"
-#include "baslik_cubugu.h"
-#include "cip_sirasi.h"
-#include "dugme.h"
+#include "app/screens/kit/baslik_cubugu.h"
+#include "app/screens/kit/cip_sirasi.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/etiket.h"
+#include "app/screens/kit/kaydirma_alani.h"
+#include "app/screens/kit/metin_blogu.h"
+#include "app/screens/kit/simge_dugmesi.h"
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/tuval.h"
 #include "ekran_yardim.h"
-#include "etiket.h"
-#include "kaydirma_alani.h"
-#include "metin_blogu.h"
-#include "simge_dugmesi.h"
-#include "tema.h"
-#include "tuval.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -23,96 +23,20 @@ namespace vek {
 
 namespace {
 
+using ekran_yardim::calistir;
+using ekran_yardim::etiket;
+
 constexpr int kSepetIc = 16;  // space inside the basket column
 constexpr int kIzgaraKenar = 16;
-constexpr int kIzgaraAralik = 12;
-constexpr qreal kHucreOrani = 2.1;  // cell width : height
-constexpr int kKartIc = 12;
 constexpr int kCipSirasiYuksekligi = 56;
 constexpr int kSatirYuksekligi = 44;
 constexpr int kSatirAralik = 4;
-
-// Copies the action before running it: the action may redraw or replace the screen.
-template <typename F, typename... A>
-void calistir(const F& is, A&&... argumanlar) {
-  const F kopya = is;
-  if (kopya) kopya(std::forward<A>(argumanlar)...);
-}
 
 QFont yaziTipi(const QWidget& w, qreal boyut, int kalinlik) {
   // Digits of the screen fonts (Segoe UI, DejaVu Sans) are tabular by default; Qt 6.4
   // has no switch for the feature.
   return tuval::yazi(w.font(), boyut, kalinlik, 1);
 }
-
-// One line, cut with an ellipsis, vertically centred in alan.
-void satirCiz(QPainter& p, const QFont& f, const QColor& renk, const QRectF& alan,
-              const QString& metin, Qt::Alignment hiza = Qt::AlignLeft) {
-  const QFontMetricsF fm(f);
-  p.setFont(f);
-  p.setPen(renk);
-  p.drawText(alan, hiza | Qt::AlignVCenter | Qt::TextSingleLine,
-             fm.elidedText(metin, Qt::ElideRight, alan.width()));
-}
-
-Etiket* etiket(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik, QColor renk,
-               const QString& metin = {}, Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter) {
-  Etiket::Bicim b;
-  b.boyut = boyut;
-  b.kalinlik = kalinlik;
-  b.renk = renk;
-  b.hiza = hiza;
-  auto* e = new Etiket(b, metin, ebeveyn);
-  e->setObjectName(QString::fromLatin1(ad));
-  return e;
-}
-
-// A menu card: the name at the top, the price and "Ekle" at the bottom.
-class UrunKarti : public QWidget {
- public:
-  explicit UrunKarti(QWidget* ebeveyn)
-      : QWidget(ebeveyn), ekle_(new Dugme(QStringLiteral("Ekle"), {}, 44, 15, this)) {}
-
-  void ayarla(const QString& id, const QString& ad, const QString& fiyat,
-              std::function<void()> onEkle) {
-    setObjectName(QStringLiteral("urun:") + id);
-    ekle_->setObjectName(QStringLiteral("ekle:") + id);
-    if (ad != ad_ || fiyat != fiyat_) {
-      ad_ = ad;
-      fiyat_ = fiyat;
-      setAccessibleName(ad);
-      update();
-    }
-    ekle_->ayarla(QStringLiteral("Ekle"), std::move(onEkle));
-  }
-  const QString& ad() const { return ad_; }
-  const QString& fiyat() const { return fiyat_; }
-
- protected:
-  void resizeEvent(QResizeEvent*) override {
-    const int en = std::max(80, ekle_->sizeHint().width());
-    ekle_->setGeometry(width() - kKartIc - en, height() - kKartIc - 44, en, 44);
-  }
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(tema::kKartCizgisi, 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), tema::kKartKoseYaricapi,
-                      tema::kKartKoseYaricapi);
-    const QFont adYazi = yaziTipi(*this, 16, 700);
-    const qreal adYuk = QFontMetricsF(adYazi).height();
-    satirCiz(p, adYazi, tema::kYuzeyMetni, QRectF(kKartIc, kKartIc, width() - 2 * kKartIc, adYuk),
-             ad_);
-    const QRect d = ekle_->geometry();
-    satirCiz(p, yaziTipi(*this, 15, 400), tema::kIkincilMetin,
-             QRectF(kKartIc, d.top(), d.left() - 8 - kKartIc, d.height()), fiyat_);
-  }
-
- private:
-  Dugme* ekle_;
-  QString ad_, fiyat_;
-};
 
 // A basket line: "2 × name", the line amount and the minus button.
 class SepetSatirGorunumu : public QWidget {
@@ -225,25 +149,34 @@ Siparis::Siparis(SiparisGirdileri girdiler, QWidget* ebeveyn)
 Siparis::~Siparis() = default;
 
 void Siparis::kur() {
-  baslik_ = new BaslikCubugu(20, QStringLiteral("Kapat"), this);
-  baslik_->baslik()->setObjectName(QStringLiteral("siparisBaslik"));
-  baslik_->kapat()->setObjectName(QStringLiteral("siparisKapat"));
+  baslik_ = baslikCubugu(this, QStringLiteral("siparis"), 20, QStringLiteral("Kapat"));
 
-  bekleniyor_ = etiket(this, "urunBekleniyor", 15, 400, tema::kIkincilMetin,
-                       QStringLiteral("Ürün listesi kasadan bekleniyor…"), Qt::AlignCenter);
+  bekleniyor_ = etiket(this, "urunBekleniyor", 15, 400, tema::kIkincilMetin, Qt::AlignCenter, 1,
+                       QStringLiteral("Ürün listesi kasadan bekleniyor…"));
   cipler_ = new CipSirasi(kIzgaraKenar, this);
   cipler_->setObjectName(QStringLiteral("siparisKategorileri"));
-  izgara_ = new KaydirmaAlani(this);
+  KartIzgarasi::Bicim kart;
+  kart.sutun = 2;
+  kart.hucreOrani = 2.1;
+  kart.kartAdi = QStringLiteral("urun:");
+  kart.dugmeAdi = QStringLiteral("ekle:");
+  kart.dugmeYazisi = QStringLiteral("Ekle");
+  kart.dugmeYuksekligi = 44;
+  kart.dugmeEnAz = 80;
+  kart.altYaziBoyu = 15;
+  izgara_ = new KartIzgarasi(kart, this);
   izgara_->setObjectName(QStringLiteral("urunIzgarasi"));
 
-  sepetBaslik_ = etiket(this, "sepetBaslik", 16, 800, tema::kYuzeyMetni, QStringLiteral("Sepet"));
+  sepetBaslik_ = etiket(this, "sepetBaslik", 16, 800, tema::kYuzeyMetni,
+                        Qt::AlignLeft | Qt::AlignVCenter, 1, QStringLiteral("Sepet"));
   satirAlani_ = new KaydirmaAlani(this);
   satirAlani_->setObjectName(QStringLiteral("sepetSatirlari"));
   sepetBos_ = etiket(satirAlani_->icerik(), "sepetBos", 15, 400, tema::kIkincilMetin,
-                     QStringLiteral("Henüz ürün eklenmedi."), Qt::AlignLeft | Qt::AlignTop);
-  toplamYazi_ = etiket(this, "toplamYazi", 18, 800, tema::kYuzeyMetni, QStringLiteral("Toplam"));
-  toplamTutar_ = etiket(this, "siparisToplam", 18, 800, tema::kYuzeyMetni, {},
-                        Qt::AlignRight | Qt::AlignVCenter);
+                     Qt::AlignLeft | Qt::AlignTop, 1, QStringLiteral("Henüz ürün eklenmedi."));
+  toplamYazi_ = etiket(this, "toplamYazi", 18, 800, tema::kYuzeyMetni,
+                       Qt::AlignLeft | Qt::AlignVCenter, 1, QStringLiteral("Toplam"));
+  toplamTutar_ =
+      etiket(this, "siparisToplam", 18, 800, tema::kYuzeyMetni, Qt::AlignRight | Qt::AlignVCenter);
   gonderDugmesi_ = new Dugme(QStringLiteral("Siparişi gönder"), {}, 52, 16, this);
   gonderDugmesi_->setObjectName(QStringLiteral("siparisGonder"));
   MetinBlogu::Bicim nb;
@@ -255,19 +188,12 @@ void Siparis::kur() {
       this);
   not_->setObjectName(QStringLiteral("siparisNotu"));
 
-  izgara_->yerlesimAyarla([this](int en, int) { return izgaraYerlestir(en); });
   satirAlani_->yerlesimAyarla([this](int en, int) { return sepetYerlestir(en); });
 }
 
 void Siparis::girdileriAyarla(SiparisGirdileri girdiler) {
   girdiler_ = std::move(girdiler);
   guncelle();
-}
-
-std::optional<QString> Siparis::seciliKategori() const {
-  if (kategori_ && kategoriler_.contains(*kategori_)) return kategori_;
-  if (kategoriler_.isEmpty()) return std::nullopt;
-  return kategoriler_.front();
 }
 
 std::vector<Json> Siparis::gosterilenUrunler() const {
@@ -284,12 +210,6 @@ std::vector<SepetSatiri> Siparis::sepetSatirlari() const {
   return sepet_.satirlar(girdiler_.urunler);
 }
 
-void Siparis::kategoriSec(const QString& kategori) {
-  if (seciliKategori() == kategori) return;
-  kategori_ = kategori;
-  guncelle();
-}
-
 void Siparis::gonder() {
   std::vector<std::pair<QString, std::int64_t>> kalemler;
   for (const SepetSatiri& s : sepetSatirlari()) kalemler.emplace_back(s.id, s.adet);
@@ -298,59 +218,47 @@ void Siparis::gonder() {
 }
 
 void Siparis::guncelle() {
-  kategoriler_ = kategorilerIcin(girdiler_.urunler);
+  kategori_.kategorilerAyarla(kategorilerIcin(girdiler_.urunler));
   const auto secili = seciliKategori();
   baslik_->ayarla(girdiler_.masaAdi + QStringLiteral(" · sipariş"),
                   [this] { calistir(girdiler_.onKapat); });
 
   const bool menuBos = girdiler_.urunler.empty();
   bekleniyor_->setVisible(menuBos);
-  cipler_->setVisible(kategoriler_.size() >= 2);
-  cipler_->ayarla(kategoriler_, secili, [this](const QString& k) { kategoriSec(k); });
+  cipler_->setVisible(kategoriler().size() >= 2);
+  cipler_->ayarla(kategoriler(), secili, [this](const QString& k) {
+    if (kategori_.sec(k)) guncelle();
+  });
   izgara_->setVisible(!menuBos);
 
-  const std::vector<Json> urunler = gosterilenUrunler();
-  while (kartlar_.size() < urunler.size()) kartlar_.push_back(new UrunKarti(izgara_->icerik()));
-  for (std::size_t i = 0; i < kartlar_.size(); ++i) {
-    auto* kart = static_cast<UrunKarti*>(kartlar_[i]);
-    if (i >= urunler.size()) {
-      kart->hide();
-      kart->setObjectName({});
-      kart->ayarla({}, {}, {}, {});
-      continue;
-    }
-    const Json& u = urunler[i];
+  std::vector<KartIzgarasi::Kart> kartlar;
+  for (const Json& u : gosterilenUrunler()) {
     const QString id = kimlikIcin(u);
-    kart->ayarla(id, metinBicimi(u, "ad"), tl(sayi(u, "fiyat")), [this, id] {
-      sepet_.ekle(id);
-      guncelle();
-    });
-    kart->show();
+    kartlar.push_back({id, metinBicimi(u, "ad"), tl(sayi(u, "fiyat")), [this, id] {
+                         sepet_.ekle(id);
+                         guncelle();
+                       }});
   }
+  izgara_->kartlarAyarla(kartlar);
   if (secili != gosterilenKategori_) {
     gosterilenKategori_ = secili;
     izgara_->verticalScrollBar()->setValue(0);
   }
 
   const std::vector<SepetSatiri> satirlar = sepetSatirlari();
-  while (satirlar_.size() < satirlar.size())
-    satirlar_.push_back(new SepetSatirGorunumu(satirAlani_->icerik()));
-  for (std::size_t i = 0; i < satirlar_.size(); ++i) {
-    auto* satir = static_cast<SepetSatirGorunumu*>(satirlar_[i]);
-    if (i >= satirlar.size()) {
-      satir->hide();
-      satir->setObjectName({});
-      satir->ayarla({}, {}, {}, {});
-      continue;
-    }
-    const SepetSatiri& s = satirlar[i];
-    satir->ayarla(s.id, QString::number(s.adet) + QStringLiteral(" × ") + s.ad,
-                  tl(s.fiyat * s.adet), [this, id = s.id] {
-                    sepet_.azalt(id);
-                    guncelle();
-                  });
-    satir->show();
-  }
+  yenidenKullan(
+      satirlar_, satirlar.size(),
+      [this]() -> QWidget* { return new SepetSatirGorunumu(satirAlani_->icerik()); },
+      [&](QWidget* w, std::size_t i) {
+        const SepetSatiri& s = satirlar[i];
+        static_cast<SepetSatirGorunumu*>(w)->ayarla(
+            s.id, QString::number(s.adet) + QStringLiteral(" × ") + s.ad, tl(s.fiyat * s.adet),
+            [this, id = s.id] {
+              sepet_.azalt(id);
+              guncelle();
+            });
+      },
+      [](QWidget* w) { static_cast<SepetSatirGorunumu*>(w)->ayarla({}, {}, {}, {}); });
   sepetBos_->setVisible(satirlar.empty());
   toplamTutar_->metinAyarla(tl(toplamIcin(satirlar)));
   gonderDugmesi_->ayarla(
@@ -384,6 +292,7 @@ void Siparis::yerlestir() {
     cipler_->setGeometry(0, y, solEn, kCipSirasiYuksekligi);
     y += kCipSirasiYuksekligi;
   }
+  izgara_->ustAyarla(cipler_->isVisibleTo(this) ? 4 : kIzgaraKenar);  // close below the chip row
   izgara_->setGeometry(0, y, solEn, std::max(0, boy - y));
   izgara_->yenile();
 
@@ -403,23 +312,6 @@ void Siparis::yerlestir() {
   // The lines run to the column's right edge so that a scroll bar sits at the edge.
   satirAlani_->setGeometry(x, satirY, en - x, std::max(0, toplamY - 10 - satirY));
   satirAlani_->yenile();
-}
-
-int Siparis::izgaraYerlestir(int genislik) {
-  const qreal kartEn = (genislik - 2 * kIzgaraKenar - kIzgaraAralik) / 2.0;
-  const qreal kartBoy = std::floor(kartEn / kHucreOrani);
-  const int ust = cipler_->isVisibleTo(this) ? 4 : kIzgaraKenar;
-  std::size_t n = 0;
-  for (QWidget* k : kartlar_) {
-    if (k->isHidden()) continue;
-    const qreal x = kIzgaraKenar + (n % 2) * (kartEn + kIzgaraAralik);
-    const qreal y = ust + (n / 2) * (kartBoy + kIzgaraAralik);
-    k->setGeometry(QRectF(x, y, kartEn, kartBoy).toRect());
-    ++n;
-  }
-  if (n == 0) return 0;
-  const std::size_t satir = (n + 1) / 2;
-  return qCeil(ust + satir * kartBoy + (satir - 1) * kIzgaraAralik + kIzgaraKenar);
 }
 
 int Siparis::sepetYerlestir(int genislik) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/controller/ekran_girdileri.h"
+#include "app/screens/liste_iskeleti.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,8 +61,8 @@ class Siparis : public QWidget {
   // New inputs from a redraw (a new menu too): basket, category and scroll stay.
   void girdileriAyarla(SiparisGirdileri girdiler);
 
-  const QStringList& kategoriler() const { return kategoriler_; }
-  std::optional<QString> seciliKategori() const;
+  const QStringList& kategoriler() const { return kategori_.kategoriler(); }
+  std::optional<QString> seciliKategori() const { return kategori_.secili(); }
   std::vector<Json> gosterilenUrunler() const;
   std::vector<SepetSatiri> sepetSatirlari() const;
   const Sepet& sepet() const { return sepet_; }
@@ -74,24 +75,20 @@ class Siparis : public QWidget {
   void kur();
   void guncelle();
   void yerlestir();
-  int izgaraYerlestir(int genislik);
   int sepetYerlestir(int genislik);
-  void kategoriSec(const QString& kategori);
   void gonder();
 
   SiparisGirdileri girdiler_;
-  QStringList kategoriler_;
 
   // Screen state.
   Sepet sepet_;
-  std::optional<QString> kategori_;
+  KategoriSecimi kategori_;
   std::optional<QString> gosterilenKategori_;  // to start a new category's grid at the top
 
   BaslikCubugu* baslik_ = nullptr;
   Etiket* bekleniyor_ = nullptr;
   CipSirasi* cipler_ = nullptr;
-  KaydirmaAlani* izgara_ = nullptr;
-  std::vector<QWidget*> kartlar_;
+  KartIzgarasi* izgara_ = nullptr;
   Etiket* sepetBaslik_ = nullptr;
   KaydirmaAlani* satirAlani_ = nullptr;
   std::vector<QWidget*> satirlar_;

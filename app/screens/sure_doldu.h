@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/controller/ekran_girdileri.h"
+#include "app/screens/kilit_cercevesi.h"
+#include "app/screens/masa_basligi.h"
 
 #include <QWidget>
 
 namespace vek {
 
-class CizgiDugme;
 class Dugme;
 class Etiket;
 class TamEkran;
@@ -23,29 +24,22 @@ class SureDoldu : public QWidget {
 
   void girdileriAyarla(SureDolduGirdileri girdiler);
 
-  TamEkran* kabuk() const { return kabuk_; }
+  TamEkran* kabuk() const { return cerceve_->kabuk(); }
   bool bildirildi() const { return bildirildi_; }
-
- protected:
-  void resizeEvent(QResizeEvent* olay) override;
-  bool eventFilter(QObject* nesne, QEvent* olay) override;
 
  private:
   void kur();
   void guncelle();
-  void yerlestir();
+  void yerlestir(qreal olcek);
   void kasadaOde();
 
   SureDolduGirdileri girdiler_;
   bool bildirildi_ = false;
 
-  TamEkran* kabuk_ = nullptr;
-  QWidget* tuval_ = nullptr;
+  KilitCercevesi* cerceve_ = nullptr;
 
-  Etiket* rozet_ = nullptr;
-  Etiket* masaYazi_ = nullptr;
-  Etiket* aciklama_ = nullptr;
-  CizgiDugme* cagir_ = nullptr;
+  MasaBasligi masaBasligi_;
+  Dugme* cagir_ = nullptr;
 
   Etiket* kart_ = nullptr;
   Etiket* baslik_ = nullptr;
@@ -59,9 +53,9 @@ class SureDoldu : public QWidget {
   Etiket* toplamBaslik_ = nullptr;
   Etiket* toplam_ = nullptr;
   Dugme* ekSure_ = nullptr;
-  CizgiDugme* ekSureGeriAl_ = nullptr;
+  Dugme* ekSureGeriAl_ = nullptr;
   Etiket* ekSureRed_ = nullptr;
-  CizgiDugme* kasadaOde_ = nullptr;
+  Dugme* kasadaOde_ = nullptr;
 };
 
 }  // namespace vek

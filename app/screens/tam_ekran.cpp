@@ -1,10 +1,10 @@
 #include "tam_ekran.h"
 
-#include "etiket.h"
-#include "logo_boya.h"
-#include "tema.h"
-#include "tuval.h"
-#include "yetkili_simgesi.h"
+#include "app/screens/kit/etiket.h"
+#include "app/screens/kit/logo_boya.h"
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/tuval.h"
+#include "app/screens/kit/yetkili_simgesi.h"
 
 #include <QPaintEvent>
 #include <QPainter>

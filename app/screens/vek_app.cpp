@@ -1,7 +1,7 @@
 #include "vek_app.h"
 
 #include "ana_ekran.h"
-#include "tema.h"
+#include "app/screens/kit/tema.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "yer_tutucu.h"
 
-#include "tema.h"
+#include "app/screens/kit/tema.h"
 
 #include <QPainter>
 

@@ -1,13 +1,12 @@
 #include "yetkili_dialog.h"
 
-#include "acik_girdi.h"
-#include "akan_etiket.h"
-#include "cizgi_dugme.h"
-#include "dugme.h"
-#include "dugme_ciz.h"
+#include "app/screens/kit/acik_girdi.h"
+#include "app/screens/kit/akan_etiket.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/dugme_ciz.h"
 #include "ekran_yardim.h"
-#include "simge.h"
-#include "tema.h"
+#include "app/screens/kit/simge.h"
+#include "app/screens/kit/tema.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>
@@ -123,10 +122,10 @@ YetkiliDialog::YetkiliDialog(bool bagli, bool bilgisayarMi, std::optional<QStrin
 
   ayar_ = new Dugme(QStringLiteral("Ayarları aç"), {}, 48, 15, this);
   ayar_->setObjectName(QStringLiteral("ayarlariAc"));
-  masaustu_ = new CizgiDugme(QStringLiteral("Masaüstüne geç (bakım)"), {}, 48, 15,
+  masaustu_ = new Dugme(QStringLiteral("Masaüstüne geç (bakım)"), {}, 48, 15,
                              tema::kDinlenmeAcik, this);
   masaustu_->setObjectName(QStringLiteral("masaustuneGec"));
-  kapat_ = new CizgiDugme(QStringLiteral("İstemciyi kapat (30 dakika)"), {}, 44, 15,
+  kapat_ = new Dugme(QStringLiteral("İstemciyi kapat (30 dakika)"), {}, 44, 15,
                           tema::kMetinTehlike, this);
   kapat_->setObjectName(QStringLiteral("istemciyiKapat"));
   y->addSpacing(4);

@@ -11,7 +11,6 @@ namespace vek {
 
 class AcikGirdi;
 class AkanEtiket;
-class CizgiDugme;
 class Dugme;
 
 // The staff dialog: staff type the cashier's administrator PIN (offline: this seat's
@@ -62,8 +61,8 @@ class YetkiliDialog : public QDialog {
   AcikGirdi* kod_ = nullptr;
   AkanEtiket* hataYazi_ = nullptr;
   Dugme* ayar_ = nullptr;
-  CizgiDugme* masaustu_ = nullptr;
-  CizgiDugme* kapat_ = nullptr;
+  Dugme* masaustu_ = nullptr;
+  Dugme* kapat_ = nullptr;
 };
 
 }  // namespace vek

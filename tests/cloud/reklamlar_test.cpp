@@ -1,7 +1,7 @@
 #include "app/cloud/reklamlar.h"
 
 #include "app/screens/reklam_alani.h"
-#include "app/screens/tema.h"
+#include "app/screens/kit/tema.h"
 #include "tests/cloud/yerel_https.h"
 #include "tests/destek/manuel_saat.h"
 #include "tests/destek/sahte_kasa.h"

@@ -32,6 +32,34 @@ xvfb_baslat() {
   return 1
 }
 
+# A nested X server in a window of the current display (Xephyr), for a demo seat that
+# keeps its full-screen window and keyboard grab inside that window; DISPLAY becomes
+# the nested one. Never grabs the host's keyboard.
+ic_ekran_baslat() {
+  local dosya
+  dosya=$(mktemp)
+  Xephyr -displayfd 3 -screen "${1:-1366x768}" -title "tarvento VEK demo" -no-host-grab \
+    -nolisten tcp -noreset 3>"$dosya" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 400); do
+    [ -s "$dosya" ] && break
+    sleep 0.05
+  done
+  local ic=":$(head -n1 "$dosya")"
+  rm -f "$dosya"
+  if [ "$ic" = ":" ]; then
+    echo "HATA: Xephyr başlamadı (DISPLAY=$DISPLAY)" >&2
+    return 1
+  fi
+  export DISPLAY=$ic
+  for _ in $(seq 100); do
+    timeout 5 xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "HATA: Xephyr $DISPLAY cevap vermiyor" >&2
+  return 1
+}
+
 temizle() {
   for p in "${BASLATILANLAR[@]}"; do kill "$p" 2>/dev/null || true; done
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi

@@ -1,7 +1,7 @@
 #include "app/screens/bakim_cubugu.h"
 
-#include "app/screens/dugme.h"
-#include "app/screens/tema.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/tema.h"
 #include "tests/screens/onizleme.h"
 
 #include <gtest/gtest.h>

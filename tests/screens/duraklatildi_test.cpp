@@ -1,9 +1,9 @@
 #include "app/screens/duraklatildi.h"
 
-#include "app/screens/dugme.h"
-#include "app/screens/etiket.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/etiket.h"
 #include "app/screens/tam_ekran.h"
-#include "app/screens/tema.h"
+#include "app/screens/kit/tema.h"
 #include "tests/screens/onizleme.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,10 @@
 #include "app/screens/kilit.h"
 
-#include "app/screens/cizgi_dugme.h"
-#include "app/screens/dugme.h"
-#include "app/screens/etiket.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/etiket.h"
 #include "app/screens/reklam_alani.h"
 #include "app/screens/tam_ekran.h"
-#include "app/screens/tema.h"
+#include "app/screens/kit/tema.h"
 #include "tests/destek/manuel_saat.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +231,30 @@ TEST(Kilit, SifreGizlenir) {
   EXPECT_EQ(o.bul<QLineEdit>("uyeNo")->placeholderText(), QStringLiteral("Üye numaranız"));
 }
 
+// The chosen tab is filled, the other outlined; their captions stay.
+TEST(Kilit, SekmeGorunumu) {
+  Ortam o;
+  o.kur();
+  auto* uye = o.bul<Dugme>("sekmeUye");
+  auto* sure = o.bul<Dugme>("sekmeSure");
+  const struct {
+    const char* tikla;
+    bool uyeSecili;
+  } adimlar[] = {{nullptr, true}, {"sekmeSure", false}, {"sekmeSure", false}, {"sekmeUye", true}};
+  for (const auto& a : adimlar) {
+    if (a.tikla) o.tikla(a.tikla);
+    EXPECT_EQ(o.kilit->uyeSekmesi(), a.uyeSecili);
+    const tema::Gorunum& uyeGorunum = a.uyeSecili ? tema::kSekmeSecili : tema::kDinlenmeKoyu;
+    const tema::Gorunum& sureGorunum = a.uyeSecili ? tema::kDinlenmeKoyu : tema::kSekmeSecili;
+    EXPECT_EQ(uye->gorunum().zemin, uyeGorunum.zemin);
+    EXPECT_EQ(uye->gorunum().cizgi, uyeGorunum.cizgi);
+    EXPECT_EQ(sure->gorunum().zemin, sureGorunum.zemin);
+    EXPECT_EQ(sure->gorunum().cizgi, sureGorunum.cizgi);
+    EXPECT_EQ(uye->text(), QStringLiteral("Üye girişi"));
+    EXPECT_EQ(sure->text(), QStringLiteral("Süre iste"));
+  }
+}
+
 TEST(Kilit, SureIstegi) {
   struct Durum {
     const char* secim;  // nullptr: leave the initial choice
@@ -245,7 +268,7 @@ TEST(Kilit, SureIstegi) {
     o.tikla("sekmeSure");
     if (d.secim) o.tikla(d.secim);
     const char* secili = d.secim ? d.secim : "sure60";
-    EXPECT_EQ(o.bul<CizgiDugme>(secili)->gorunum().cizgi, tema::kSeciliKoyu.cizgi);
+    EXPECT_EQ(o.bul<Dugme>(secili)->gorunum().cizgi, tema::kSeciliKoyu.cizgi);
     o.tikla("kasayaGonder");
     ASSERT_EQ(o.istekler.size(), 1u);
     EXPECT_EQ(o.istekler[0], d.dakika);
@@ -339,7 +362,7 @@ QColor ortaSol(QWidget* w) {
 TEST(Kilit, YetkiliCagriGorunumu) {
   Ortam o;
   o.kur([](KilitGirdileri& g) { g.cagri = true; });
-  auto* cagir = o.bul<CizgiDugme>("yetkiliCagir");
+  auto* cagir = o.bul<Dugme>("yetkiliCagir");
   EXPECT_EQ(cagir->text(), QStringLiteral("Yetkili geliyor · iptal"));
   EXPECT_EQ(ortaSol(cagir), tema::kTalepKoyu.zemin);
   const QImage resim = cagir->grab().toImage();

@@ -1,9 +1,8 @@
-#include "app/screens/cizgi_dugme.h"
-#include "app/screens/dugme.h"
-#include "app/screens/logo_boya.h"
-#include "app/screens/marka.h"
-#include "app/screens/tema.h"
-#include "app/screens/yetkili_simgesi.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/logo_boya.h"
+#include "app/screens/kit/marka.h"
+#include "app/screens/kit/tema.h"
+#include "app/screens/kit/yetkili_simgesi.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -38,7 +37,7 @@ TEST(Dugme, EylemsizDugmeKapaliVeGriGorunur) {
 TEST(Dugme, UzunYaziBoyuBuyutmez) {
   Dugme d(
       QString(200, QLatin1Char('W')), [] {}, 48, 15);
-  CizgiDugme c(
+  Dugme c(
       QString(200, QLatin1Char('W')), [] {}, 44, 15, tema::kDinlenmeKoyu);
   EXPECT_EQ(d.sizeHint().height(), 48);
   EXPECT_EQ(c.sizeHint().height(), 44);
@@ -46,9 +45,9 @@ TEST(Dugme, UzunYaziBoyuBuyutmez) {
   EXPECT_EQ(d.sizeHint().height(), 72);
 }
 
-TEST(CizgiDugme, GorunumVeEylem) {
+TEST(Dugme, GorunumVeEylem) {
   int basildi = 0;
-  CizgiDugme c(QStringLiteral("Yetkili çağır"), {}, 50, 15, tema::kTalepKoyu);
+  Dugme c(QStringLiteral("Yetkili çağır"), {}, 50, 15, tema::kTalepKoyu);
   c.resize(220, 50);
   c.show();
   EXPECT_FALSE(c.isEnabled());

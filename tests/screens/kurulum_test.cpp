@@ -1,11 +1,11 @@
 #include "app/screens/kurulum.h"
 
 #include "app/screens/calinti_ekrani.h"
-#include "app/screens/cizgi_dugme.h"
-#include "app/screens/etiket.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/etiket.h"
 #include "app/screens/firma_kutusu.h"
-#include "app/screens/qr_kod.h"
-#include "app/screens/tema.h"
+#include "app/screens/kit/qr_kod.h"
+#include "app/screens/kit/tema.h"
 
 #include "vek_config.h"
 
@@ -82,7 +82,7 @@ struct Ortam {
   QLineEdit* kod() { return bul<QLineEdit>("kurulumKod"); }
   bool baglanEtkin() { return bul("baglan")->isEnabled(); }
   bool cipSecili(int i) {
-    auto* c = bul<CizgiDugme>(QStringLiteral("kasaCipi%1").arg(i).toLatin1().constData());
+    auto* c = bul<Dugme>(QStringLiteral("kasaCipi%1").arg(i).toLatin1().constData());
     return c->gorunum().cizgi == tema::kSeciliAcik.cizgi;
   }
 };

@@ -1,10 +1,9 @@
 #include "app/screens/mesaj.h"
 
-#include "app/screens/cizgi_dugme.h"
-#include "app/screens/dugme.h"
-#include "app/screens/kaydirma_alani.h"
-#include "app/screens/metin_blogu.h"
-#include "app/screens/tema.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/kaydirma_alani.h"
+#include "app/screens/kit/metin_blogu.h"
+#include "app/screens/kit/tema.h"
 #include "liste_yardim.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +140,7 @@ TEST(Mesaj, UcYuzKarakter) {
 QStringList hizliYazilar(Ortam& o) {
   QStringList l;
   for (int i = 0; i < 3; ++i)
-    l << o.bul<CizgiDugme>(QStringLiteral("hizliMesaj%1").arg(i).toLatin1().constData())->text();
+    l << o.bul<Dugme>(QStringLiteral("hizliMesaj%1").arg(i).toLatin1().constData())->text();
   return l;
 }
 

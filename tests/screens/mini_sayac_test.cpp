@@ -1,7 +1,7 @@
 #include "app/screens/mini_sayac.h"
 
-#include "app/screens/simge_dugme.h"
-#include "app/screens/tema.h"
+#include "app/screens/kit/simge_dugmesi.h"
+#include "app/screens/kit/tema.h"
 #include "tests/screens/onizleme.h"
 
 #include <gtest/gtest.h>
@@ -185,10 +185,10 @@ TEST(MiniSayac, AyniGirdilerBoyamaz) {
 TEST(MiniSayac, PaneliAcVeSurukle) {
   Ortam o;
   o.kur();
-  auto* ac = o.sayac->findChild<SimgeDugme*>(QStringLiteral("paneliAc"));
+  auto* ac = o.sayac->findChild<SimgeDugmesi*>(QStringLiteral("paneliAc"));
   ASSERT_TRUE(ac);
   EXPECT_EQ(ac->toolTip(), QStringLiteral("Paneli aç"));
-  EXPECT_EQ(ac->yon(), SimgeDugme::Yon::Asagi);
+  EXPECT_EQ(ac->tur(), SimgeDugmesi::Tur::Asagi);
   EXPECT_GE(ac->width(), 44);
   EXPECT_GE(ac->height(), 44);
   EXPECT_TRUE(o.sayac->rect().contains(ac->geometry()));

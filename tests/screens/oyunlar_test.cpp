@@ -1,9 +1,9 @@
 #include "app/screens/oyunlar.h"
 
-#include "app/screens/cip.h"
-#include "app/screens/dugme.h"
-#include "app/screens/etiket.h"
-#include "app/screens/tema.h"
+#include "app/screens/kit/cip.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/etiket.h"
+#include "app/screens/kit/tema.h"
 #include "liste_yardim.h"
 
 #include <gtest/gtest.h>

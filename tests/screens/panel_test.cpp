@@ -1,13 +1,12 @@
 #include "app/screens/panel.h"
 
-#include "app/screens/cizgi_dugme.h"
-#include "app/screens/dugme.h"
-#include "app/screens/etiket.h"
-#include "app/screens/ilerleme_cubugu.h"
-#include "app/screens/paragraf.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/etiket.h"
+#include "app/screens/kit/ilerleme_cubugu.h"
+#include "app/screens/kit/metin_blogu.h"
 #include "app/screens/reklam_alani.h"
-#include "app/screens/simge_dugme.h"
-#include "app/screens/tema.h"
+#include "app/screens/kit/simge_dugmesi.h"
+#include "app/screens/kit/tema.h"
 #include "tests/screens/onizleme.h"
 
 #include <gtest/gtest.h>
@@ -238,7 +237,7 @@ TEST(Panel, BaglantiYok) {
     for (const char* ad : {"siparisVer", "yetkiliCagir", "kasayaYaz", "molaIste", "molaRed"})
       EXPECT_FALSE(o.gorunur(ad)) << ad;
     EXPECT_TRUE(o.gorunur("cevrimdisi"));
-    EXPECT_EQ(o.bul<Paragraf>("cevrimdisi")->metin(),
+    EXPECT_EQ(o.bul<MetinBlogu>("cevrimdisi")->metin(),
               bilgisayar ? QStringLiteral("Süreniz bu bilgisayarda saymaya devam ediyor. Sipariş "
                                           "ve çağrı, bağlantı gelince açılır.")
                          : QStringLiteral("Süreniz bu simülatörde saymaya devam ediyor. Sipariş "
@@ -264,7 +263,7 @@ TEST(Panel, OyunlarDugmesi) {
   EXPECT_FALSE(o.gorunur("oyunlar"));
   o.ayarla([&](PanelGirdileri& g) { g.onOyunlar = o.say("oyunlar"); });
   ASSERT_TRUE(o.gorunur("oyunlar"));
-  auto* oyunlar = o.bul<CizgiDugme>("oyunlar");
+  auto* oyunlar = o.bul<Dugme>("oyunlar");
   EXPECT_EQ(oyunlar->text(), QStringLiteral("Oyunlar"));
   EXPECT_EQ(oyunlar->gorunum().cizgi, tema::kDinlenmeAcik.cizgi);
   const QRect siparis = o.bul("siparisVer")->geometry();
@@ -296,9 +295,9 @@ TEST(Panel, BaslikTutarlarVeDuyuru) {
   EXPECT_EQ(o.bul("tutarKutusu")->width(), o.panel->width() - 36);
   EXPECT_FALSE(o.gorunur("panelDuyuru"));
   EXPECT_FALSE(o.gorunur("izleniyor"));
-  auto* kucult = o.bul<SimgeDugme>("kucult");
+  auto* kucult = o.bul<SimgeDugmesi>("kucult");
   EXPECT_EQ(kucult->toolTip(), QStringLiteral("Küçült"));
-  EXPECT_EQ(kucult->yon(), SimgeDugme::Yon::Yukari);
+  EXPECT_EQ(kucult->tur(), SimgeDugmesi::Tur::Yukari);
   EXPECT_GE(kucult->width(), 44);
 
   o.ayarla([](PanelGirdileri& g) {

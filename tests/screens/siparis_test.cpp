@@ -1,10 +1,10 @@
 #include "app/screens/siparis.h"
 
-#include "app/screens/cip.h"
-#include "app/screens/dugme.h"
-#include "app/screens/etiket.h"
-#include "app/screens/kaydirma_alani.h"
-#include "app/screens/simge_dugmesi.h"
+#include "app/screens/kit/cip.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/etiket.h"
+#include "app/screens/kit/kaydirma_alani.h"
+#include "app/screens/kit/simge_dugmesi.h"
 #include "liste_yardim.h"
 
 #include <gtest/gtest.h>

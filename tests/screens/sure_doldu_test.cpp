@@ -1,10 +1,9 @@
 #include "app/screens/sure_doldu.h"
 
-#include "app/screens/cizgi_dugme.h"
-#include "app/screens/dugme.h"
-#include "app/screens/etiket.h"
+#include "app/screens/kit/dugme.h"
+#include "app/screens/kit/etiket.h"
 #include "app/screens/tam_ekran.h"
-#include "app/screens/tema.h"
+#include "app/screens/kit/tema.h"
 #include "tests/screens/onizleme.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +124,7 @@ TEST(SureDoldu, HesapOzeti) {
 TEST(SureDoldu, KasadaOdemeBirKez) {
   Ortam o;
   o.kur([](SureDolduGirdileri& g) { g.bagli = false; });
-  auto* ode = o.bul<CizgiDugme>("kasadaOde");
+  auto* ode = o.bul<Dugme>("kasadaOde");
   EXPECT_EQ(ode->text(), QStringLiteral("Hesabı kasada ödeyeceğim"));
   EXPECT_FALSE(ode->isEnabled());
   o.tikla("kasadaOde");
@@ -195,14 +194,14 @@ TEST(SureDoldu, EkSureVeYetkili) {
   });
   EXPECT_FALSE(o.gorunur("ekSureIste"));
   EXPECT_FALSE(o.gorunur("ekSureRed"));
-  auto* geriAl = o.bul<CizgiDugme>("ekSureGeriAl");
+  auto* geriAl = o.bul<Dugme>("ekSureGeriAl");
   ASSERT_TRUE(o.gorunur("ekSureGeriAl"));
   EXPECT_EQ(geriAl->text(), QStringLiteral("Talebiniz kasada · geri al"));
   const QImage resim = geriAl->grab().toImage();
   EXPECT_EQ(resim.pixelColor(6, resim.height() / 2), tema::kSeciliKoyu.zemin);
   o.tikla("ekSureGeriAl");
   EXPECT_EQ(o.ekSure, 2);
-  auto* cagir = o.bul<CizgiDugme>("yetkiliCagir");
+  auto* cagir = o.bul<Dugme>("yetkiliCagir");
   EXPECT_EQ(cagir->text(), QStringLiteral("Yetkili geliyor · iptal"));
   EXPECT_EQ(cagir->gorunum().cizgi, tema::kTalepKoyu.cizgi);
   EXPECT_FALSE(cagir->isEnabled());

@@ -1,7 +1,7 @@
 #include "app/screens/tam_ekran.h"
 
-#include "app/screens/etiket.h"
-#include "app/screens/tema.h"
+#include "app/screens/kit/etiket.h"
+#include "app/screens/kit/tema.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "app/screens/yetkili_dialog.h"
 
 #include "app/controller/ana_ekran_state.h"
-#include "app/screens/acik_girdi.h"
-#include "app/screens/etiket.h"
+#include "app/screens/kit/acik_girdi.h"
+#include "app/screens/kit/etiket.h"
 #include "tests/destek/ayiklama_yakalayici.h"
 #include "tests/destek/denetleyici_duzenegi.h"
 

@@ -16,11 +16,13 @@
 
 #include "app/core/saat.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -82,6 +84,16 @@ Json mesajListesi() {
 }
 
 std::vector<Json> dizi(const Json& j) { return {j.begin(), j.end()}; }
+
+// Presses a button of a screen by its name, as a customer would before the picture.
+void bas(QWidget& ekran, const char* ad) {
+  auto* d = ekran.findChild<QAbstractButton*>(QString::fromUtf8(ad));
+  if (!d) {
+    std::fprintf(stderr, "galeri: no button %s\n", ad);
+    std::abort();
+  }
+  d->click();
+}
 
 KilitGirdileri kilitTaban() {
   KilitGirdileri g;
@@ -298,6 +310,49 @@ std::vector<Durum> durumlar() {
     OyunlarGirdileri g;
     g.onKapat = kBos;
     return new Oyunlar(g);
+  });
+  // Cards and lines used again: another chip chosen and a basket with a line taken
+  // out; a grid without a chip row that scrolls; a search that hides cards again.
+  ikisi(QStringLiteral("siparis-sepet"), [] {
+    SiparisGirdileri g;
+    g.masaAdi = QStringLiteral("PC 07");
+    g.urunler = dizi(urunler());
+    g.onKapat = kBos;
+    g.onGonder = [](const std::vector<std::pair<QString, std::int64_t>>&) {};
+    auto* s = new Siparis(g);
+    for (const char* ad : {"ekle:1", "ekle:2", "ekle:2", "kategori:Yiyecek", "ekle:4", "ekle:4",
+                           "ekle:5", "azalt:1"})
+      bas(*s, ad);
+    return s;
+  });
+  ikisi(QStringLiteral("siparis-uzun"), [] {
+    SiparisGirdileri g;
+    g.masaAdi = QStringLiteral("PC 07");
+    for (int i = 1; i <= 11; ++i)
+      g.urunler.push_back({{"id", i}, {"ad", "Ürün " + std::to_string(i)}, {"fiyat", 750 * i}});
+    g.onKapat = kBos;
+    g.onGonder = [](const std::vector<std::pair<QString, std::int64_t>>&) {};
+    return new Siparis(g);
+  });
+  ikisi(QStringLiteral("oyunlar-ara"), [] {
+    const char* adlar[] = {"Asfalt Kralı", "Buz Pisti",       "Çöl Rallisi",   "Dağ Yolu",
+                           "Eski Pist",    "Formula Akademi", "Gece Yarışı",   "Hız Tüneli",
+                           "Işık Hızı",    "Jet Sprint",      "Kum Tepesi",    "Liman Turu",
+                           "Maraton",      "Nehir Yolu",      "Orman Parkuru", "Pist Ustası"};
+    OyunlarGirdileri g;
+    g.masaAdi = QStringLiteral("PC 07");
+    QSet<QString> kurulu;
+    for (int i = 0; i < 16; ++i) {
+      g.oyunlar.push_back(
+          {{"id", std::to_string(i)}, {"ad", adlar[i]}, {"kaynak", i % 3 ? "steam" : "epic"}});
+      if (i % 4 != 3) kurulu.insert(QString::number(i));
+    }
+    g.kurulu = kurulu;
+    g.onAc = [](const Json&) {};
+    g.onKapat = kBos;
+    auto* o = new Oyunlar(g);
+    o->arama()->setText(QStringLiteral("a"));
+    return o;
   });
 
   // Setup and ownership.

@@ -1,8 +1,8 @@
-// Draws the square logo picture (app/screens/assets/vek_logo.png) with the same
+// Draws the square logo picture (app/screens/kit/assets/vek_logo.png) with the same
 // painter the shell uses, so the picture and the wandering logo always match.
 //   vek_logo_uret <out.png> [side]
-#include "app/screens/logo_boya.h"
-#include "app/screens/tema.h"
+#include "app/screens/kit/logo_boya.h"
+#include "app/screens/kit/tema.h"
 
 #include <QGuiApplication>
 #include <QImage>

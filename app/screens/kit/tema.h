@@ -30,12 +30,17 @@ inline const QColor kIkazKenar{0xF5, 0x9E, 0x0B};
 inline const QColor kIkazPanelSaati{0xA3, 0x2B, 0x06};
 inline const QColor kIkazMiniSaat{0xFC, 0xD3, 0x4D};
 
-// Looks of outlined buttons; "none" is a transparent fill.
+// Looks of the text buttons; "none" is a transparent fill. A filled look shows the
+// disabled colours without an action and has a narrower side space; every other look
+// is outlined and dimmed without an action.
 struct Gorunum {
   QColor yazi;
   QColor cizgi;
   QColor zemin;
+  bool dolu = false;
 };
+// The filled button: primary colour with a white caption.
+inline const Gorunum kDolu{Qt::white, Qt::transparent, kAnaRenk, true};
 inline const Gorunum kDinlenmeKoyu{kKoyuUstuMetin, {0x3E, 0x4D, 0x6B}, Qt::transparent};
 inline const Gorunum kTalepKoyu{kKoyuUstuMetin, {0xF5, 0x9E, 0x0B}, {0x4A, 0x2A, 0x0E}};
 inline const Gorunum kSeciliKoyu{kKoyuUstuMetin, {0x22, 0xD3, 0xEE}, {0x17, 0x34, 0x4A}};

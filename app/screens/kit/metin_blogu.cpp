@@ -45,8 +45,17 @@ const std::vector<MetinBlogu::Satir>& MetinBlogu::diz(qreal icGenislik) const {
   for (QTextLine satir = dizgi.createLine(); satir.isValid(); satir = dizgi.createLine()) {
     satir.setLineWidth(icGenislik);
     QString parca = metin.mid(satir.textStart(), satir.textLength());
+    qreal genislik = satir.naturalTextWidth();
+    const bool son = static_cast<int>(satirlar_.size()) + 1 == bicim_.enFazlaSatir;
+    if (son && satir.textStart() + satir.textLength() < metin.size()) {
+      // More text follows: cut the rest into this last line.
+      const QFontMetricsF fm(yaziTipi());
+      parca = fm.elidedText(metin.mid(satir.textStart()).simplified(), Qt::ElideRight, icGenislik);
+      genislik = fm.horizontalAdvance(parca);
+    }
     while (parca.endsWith(QChar::LineSeparator) || parca.endsWith(QLatin1Char(' '))) parca.chop(1);
-    satirlar_.push_back({parca, std::min(icGenislik, satir.naturalTextWidth())});
+    satirlar_.push_back({parca, std::min(icGenislik, genislik)});
+    if (son) break;
   }
   dizgi.endLayout();
   return satirlar_;

@@ -9,8 +9,9 @@
 namespace vek {
 
 // Wrapped text with a given line height (a multiple of the font size), optionally
-// on a rounded fill: the message bubbles and the notes of the light screens. Lays
-// out once per text and width. Sizes in pixels.
+// on a rounded fill and cut after a number of lines with an ellipsis: the message
+// bubbles, the notes of the light screens, running explanations. Lays out once per
+// text and width. Sizes in pixels.
 class MetinBlogu : public QWidget {
   Q_OBJECT
  public:
@@ -24,6 +25,7 @@ class MetinBlogu : public QWidget {
     qreal kose = 0;
     qreal icX = 0;  // space left and right of the text
     qreal icY = 0;  // space above and below
+    int enFazlaSatir = 0;  // 0: as many as the text needs
   };
 
   explicit MetinBlogu(Bicim bicim, QString metin = {}, QWidget* ebeveyn = nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "dugme_tabani.h"
 
 #include <functional>
 
@@ -8,7 +8,7 @@ namespace vek {
 
 // A selectable chip: a pill with the category name; the chosen one is tinted in the
 // primary colour (tema::kCipSecili). Its width follows the text.
-class Cip : public QAbstractButton {
+class Cip : public DugmeTabani {
   Q_OBJECT
  public:
   explicit Cip(QWidget* ebeveyn = nullptr);
@@ -20,13 +20,11 @@ class Cip : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* olay) override;
-  void focusInEvent(QFocusEvent* olay) override;
 
  private:
   QFont yaziTipi() const;
 
   bool secili_ = false;
-  std::function<void()> onBas_;
 };
 
 }  // namespace vek

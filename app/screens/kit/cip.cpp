@@ -4,7 +4,6 @@
 #include "tema.h"
 #include "tuval.h"
 
-#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -16,18 +15,10 @@ constexpr qreal kYanBosluk = 16;
 constexpr qreal kEnFazlaGenislik = 240;  // a long category name is cut
 }  // namespace
 
-Cip::Cip(QWidget* ebeveyn) : QAbstractButton(ebeveyn) {
-  setFocusPolicy(Qt::TabFocus);
-  setAttribute(Qt::WA_Hover);
-  setCursor(Qt::PointingHandCursor);
-  connect(this, &QAbstractButton::clicked, this, [this] {
-    const auto is = onBas_;
-    if (is) is();
-  });
-}
+Cip::Cip(QWidget* ebeveyn) : DugmeTabani(ebeveyn) { setCursor(Qt::PointingHandCursor); }
 
 void Cip::ayarla(const QString& yazi, bool secili, std::function<void()> onBas) {
-  onBas_ = std::move(onBas);
+  eylemKoy(std::move(onBas), false);
   if (yazi != text()) {
     setText(yazi);
     updateGeometry();
@@ -56,11 +47,6 @@ void Cip::paintEvent(QPaintEvent*) {
   dugme_ciz::govde(p, *this, alan, alan.height() / 2, g.zemin, g.cizgi, 1);
   dugme_ciz::yazi(p, yaziTipi(), alan.adjusted(kYanBosluk, 0, -kYanBosluk, 0), text(), g.yazi);
   dugme_ciz::odak(p, *this, alan, alan.height() / 2, 1);
-}
-
-void Cip::focusInEvent(QFocusEvent* olay) {
-  dugme_ciz::odakNedeni(*this, olay->reason());
-  QAbstractButton::focusInEvent(olay);
 }
 
 }  // namespace vek

@@ -4,7 +4,6 @@
 #include "simge.h"
 #include "tema.h"
 
-#include <QFocusEvent>
 #include <QPainter>
 
 namespace vek {
@@ -14,22 +13,14 @@ constexpr qreal kSimgeBoyu = 22;
 }
 
 YetkiliSimgesi::YetkiliSimgesi(std::function<void()> onBas, QWidget* ebeveyn)
-    : QAbstractButton(ebeveyn) {
-  setFocusPolicy(Qt::TabFocus);
-  setAttribute(Qt::WA_Hover);
+    : DugmeTabani(ebeveyn) {
   setAccessibleName(QStringLiteral("Yetkili girişi"));
   setToolTip(QStringLiteral("Yetkili girişi"));
-  connect(this, &QAbstractButton::clicked, this, [this] {
-    // A copy: the action may redraw the screen, which hands this button a new action.
-    const auto is = onBas_;
-    if (is) is();
-  });
   ayarla(std::move(onBas));
 }
 
 void YetkiliSimgesi::ayarla(std::function<void()> onBas) {
-  onBas_ = std::move(onBas);
-  setEnabled(static_cast<bool>(onBas_));
+  eylemKoy(std::move(onBas));
 }
 
 void YetkiliSimgesi::olcekAyarla(qreal olcek) {
@@ -55,11 +46,6 @@ void YetkiliSimgesi::paintEvent(QPaintEvent*) {
   Simge::ciz(p, Simge::Tur::Disli, QRectF(alan.center() - QPointF(k / 2, k / 2), QSizeF(k, k)),
              tema::kKoyuUstuMetin);
   dugme_ciz::odak(p, *this, alan, r, olcek_);
-}
-
-void YetkiliSimgesi::focusInEvent(QFocusEvent* olay) {
-  dugme_ciz::odakNedeni(*this, olay->reason());
-  QAbstractButton::focusInEvent(olay);
 }
 
 }  // namespace vek

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "dugme_tabani.h"
 
 #include <functional>
 
 namespace vek {
 
 // The square staff-entry icon: outlined 50 x 50 with a gear of 22.
-class YetkiliSimgesi : public QAbstractButton {
+class YetkiliSimgesi : public DugmeTabani {
   Q_OBJECT
  public:
   explicit YetkiliSimgesi(std::function<void()> onBas, QWidget* ebeveyn = nullptr);
@@ -18,10 +18,8 @@ class YetkiliSimgesi : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* olay) override;
-  void focusInEvent(QFocusEvent* olay) override;
 
  private:
-  std::function<void()> onBas_;
   qreal olcek_ = 1;
 };
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "dugme_tabani.h"
+#include "simge.h"
+#include "tema.h"
+
+#include <functional>
+#include <optional>
+
+namespace vek {
+
+// The text button, in the look it is given (tema::Gorunum): filled in the primary
+// colour (tema::kDolu) or outlined. Without an action it is disabled: a filled one
+// shows the disabled colours, an outlined one is dimmed. An icon may stand before the
+// caption. The width comes from the layout.
+class Dugme : public DugmeTabani {
+  Q_OBJECT
+ public:
+  Dugme(QString yazi, std::function<void()> onBas, qreal yukseklik = 48, qreal yaziBoyu = 15,
+        QWidget* ebeveyn = nullptr);
+  Dugme(QString yazi, std::function<void()> onBas, qreal yukseklik, qreal yaziBoyu,
+        tema::Gorunum gorunum, QWidget* ebeveyn = nullptr);
+
+  // New inputs; repaints only when something changed.
+  void ayarla(const QString& yazi, std::function<void()> onBas);
+  void ayarla(const QString& yazi, std::function<void()> onBas, const tema::Gorunum& gorunum);
+  void olcekAyarla(qreal olcek);  // canvas scale (1 outside lock-type screens)
+  // An icon before the caption, for screens drawn at scale 1.
+  void simgeAyarla(Simge::Tur simge);
+
+  const tema::Gorunum& gorunum() const { return gorunum_; }
+  qreal yukseklik() const { return yukseklik_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* olay) override;
+
+ private:
+  qreal yanBosluk() const;
+
+  qreal yukseklik_;
+  qreal yaziBoyu_;
+  tema::Gorunum gorunum_;
+  std::optional<Simge::Tur> simge_;
+  qreal olcek_ = 1;
+};
+
+}  // namespace vek
