@@ -8,6 +8,8 @@
 
 #include <QEvent>
 
+#include <algorithm>
+
 namespace vek {
 
 KilitCercevesi::KilitCercevesi(QWidget* ekran, const QString& tuvalAdi,
