@@ -13,23 +13,7 @@ xvfb_baslat() {
   Xvfb -displayfd 3 -screen 0 "${1:-1920x1080x24}" -nolisten tcp -nolisten unix -noreset \
     3>"$dosya" >/dev/null 2>&1 &
   XVFB_PID=$!
-  for _ in $(seq 400); do
-    [ -s "$dosya" ] && break
-    sleep 0.05
-  done
-  export DISPLAY=":$(head -n1 "$dosya")"
-  rm -f "$dosya"
-  if [ "$DISPLAY" = ":" ]; then
-    echo "HATA: Xvfb başlamadı" >&2
-    return 1
-  fi
-  # Answering, not only listening, before anything is started on it.
-  for _ in $(seq 100); do
-    timeout 5 xdpyinfo >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  echo "HATA: Xvfb $DISPLAY cevap vermiyor" >&2
-  return 1
+  sunucu_bekle Xvfb "$dosya"
 }
 
 # A nested X server in a window of the current display (Xephyr), for a demo seat that
@@ -41,22 +25,30 @@ ic_ekran_baslat() {
   Xephyr -displayfd 3 -screen "${1:-1366x768}" -title "tarvento VEK demo" -no-host-grab \
     -nolisten tcp -noreset 3>"$dosya" >/dev/null 2>&1 &
   XVFB_PID=$!
+  sunucu_bekle Xephyr "$dosya"
+}
+
+# Reads the display number a server just started wrote to $2, makes it DISPLAY and
+# waits until the server answers, not only listens, before anything is started on it.
+sunucu_bekle() {
+  local ad=$1 dosya=$2
   for _ in $(seq 400); do
     [ -s "$dosya" ] && break
     sleep 0.05
   done
-  local ic=":$(head -n1 "$dosya")"
+  local ekran
+  ekran=":$(head -n1 "$dosya")"
   rm -f "$dosya"
-  if [ "$ic" = ":" ]; then
-    echo "HATA: Xephyr başlamadı (DISPLAY=$DISPLAY)" >&2
+  if [ "$ekran" = ":" ]; then
+    echo "HATA: $ad başlamadı" >&2
     return 1
   fi
-  export DISPLAY=$ic
+  export DISPLAY=$ekran
   for _ in $(seq 100); do
     timeout 5 xdpyinfo >/dev/null 2>&1 && return 0
     sleep 0.1
   done
-  echo "HATA: Xephyr $DISPLAY cevap vermiyor" >&2
+  echo "HATA: $ad $DISPLAY cevap vermiyor" >&2
   return 1
 }
 
