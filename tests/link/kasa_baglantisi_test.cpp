@@ -290,7 +290,9 @@ TEST_F(BaglantiTest, KapanistanOnceGelenCercevelerIslenir) {
       QFile::remove(tmp_.path() + "/tarvento_vek/baglanti.log");
       ayar_ = Ayar::oku(ortam_);
       if (d.yedek) {
-        ayar_.kod = "123456";  // no saved address: the cashier is reached as a fallback
+        // No saved address: the cashier is reached as a fallback.
+        ayar_.kod = "123456";
+        ayar_.kasaAdres.clear();
       } else {
         kodlaEslestir(kasa.adres());
       }
