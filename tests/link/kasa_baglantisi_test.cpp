@@ -251,6 +251,7 @@ TEST_F(BaglantiTest, KapanistanOnceGelenCercevelerIslenir) {
     std::vector<Json> cerceveler;
     std::function<void(AnaEkranState&, const Ayar&)> denetle;
     const char* koptu;  // the log line of the end
+    bool yedek = false;  // the cashier was reached as a fallback
   } durumlar[] = {
       {"durum",
        {{{"tip", "durum"}, {"durum", "acik"}}, {{"tip", "durum"}, {"durum", "kilitli"}}},
@@ -272,6 +273,15 @@ TEST_F(BaglantiTest, KapanistanOnceGelenCercevelerIslenir) {
        {{{"tip", "yeniKod"}, {"kod", "654321"}}},
        [](AnaEkranState&, const Ayar& a) { EXPECT_EQ(a.kod, "654321"); },
        "durum=null"},
+      {"yedek kasanın hatası",
+       {{{"tip", "hata"}}},
+       [](AnaEkranState& s, const Ayar&) {
+         EXPECT_EQ(s.baglanti().reddedenKasalar.size(), 1u);  // never tried again
+         EXPECT_FALSE(s.baglanti().yedekAdres);
+         EXPECT_FALSE(s.kurulumGerekli);
+       },
+       "durum=null",
+       true},
   };
   for (const auto& d : durumlar) {
     for (const bool tcp : {false, true}) {
@@ -279,8 +289,18 @@ TEST_F(BaglantiTest, KapanistanOnceGelenCercevelerIslenir) {
       test::SahteKasa kasa;
       QFile::remove(tmp_.path() + "/tarvento_vek/baglanti.log");
       ayar_ = Ayar::oku(ortam_);
-      kodlaEslestir(kasa.adres());
+      if (d.yedek) {
+        // No saved address: the cashier is reached as a fallback.
+        ayar_.kod = "123456";
+        ayar_.kasaAdres.clear();
+      } else {
+        kodlaEslestir(kasa.adres());
+      }
       baslat();
+      if (d.yedek) {
+        s_->baglanti().yedekAdres = kasa.adres();
+        s_->baglanti().baglan();
+      }
       ASSERT_TRUE(bekle([&] { return !kasa.tipi("merhaba").empty(); }));
       for (const Json& c : d.cerceveler) kasa.gonder(c);
       kasa.son()->flush();
