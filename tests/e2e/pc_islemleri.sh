@@ -70,6 +70,9 @@ printf '"libraryfolders"\n{\n\t"0"\n\t{\n\t\t"path"\t\t"%s"\n\t}\n\t"1"\n\t{\n\t
   "$STEAM" "$HOME/Oyun Diski" > "$STEAM/steamapps/libraryfolders.vdf"
 echo '"AppState" {}' > "$HOME/Oyun Diski/steamapps/appmanifest_730.acf"
 isaret_birakan "$HOME/Oyunlar/yaris.sh" "$HOME/yaris.iz"
+# What the game holds open: none of the client's sockets (its single-instance port among
+# them, which would keep a restarted client from starting).
+echo "ls -l /proc/\$\$/fd > \"$HOME/yaris.fd\"" >> "$HOME/Oyunlar/yaris.sh"
 isaret_birakan "$HOME/Oyunlar/silinecek.sh" "$HOME/silinecek.iz"
 KABUK="$HOME/Oyunlar/kotu;touch kabuk.iz"  # run by a shell in its folder: a marker there
 isaret_birakan "$KABUK" "$HOME/kabuk.iz"
@@ -187,6 +190,8 @@ kasa_bekle "seat 1: game started: yaris" 5 || hata "kasa yerel oyunu duymadı"
 kosul_bekle 5 test -s "$HOME/yaris.iz" || hata "yerel oyun çalışmadı"
 [ "$(cat "$HOME/yaris.iz" 2>/dev/null)" = "$HOME/Oyunlar
 0" ] || hata "yerel oyun: $(cat "$HOME/yaris.iz" 2>/dev/null)"
+kosul_bekle 5 test -s "$HOME/yaris.fd" || hata "yerel oyunun açık dosyaları okunamadı"
+grep -q "socket:" "$HOME/yaris.fd" && hata "oyun istemcinin soketlerini devraldı: $(grep socket: "$HOME/yaris.fd")"
 
 # Listed as installed, gone when pressed: the customer is told, the cashier is not.
 rm -f "$HOME/Oyunlar/silinecek.sh"
@@ -201,8 +206,9 @@ grep -qF "[vek] oyun açılmadı: yerel $HOME/Oyunlar/silinecek.sh: dosya yok" "
 [ -e "$HOME/silinecek.iz" ] && hata "silinen oyun çalıştı"
 [ -e "$HOME/kabuk.iz" ] || [ -e "$HOME/Oyunlar/kabuk.iz" ] && hata "kabuk karakterli hedef çalıştı"
 kill -0 "$ISTEMCI_PID" 2>/dev/null || hata "istemci kapandı"
+# VEK_EKRAN_KLASORU=DIR keeps the pictures of the games screen and what the game held open.
 if [ -n "${VEK_EKRAN_KLASORU:-}" ]; then
-  cp "$HOME/oyunlar.png" "$HOME/oyun-hatasi.png" "$VEK_EKRAN_KLASORU/"
+  cp "$HOME/oyunlar.png" "$HOME/oyun-hatasi.png" "$HOME/yaris.fd" "$VEK_EKRAN_KLASORU/"
 fi
 
 # ---- the bus gone: written down, the seat goes on ----

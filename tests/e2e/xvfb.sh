@@ -9,9 +9,11 @@ xvfb_baslat() {
   # Only the abstract socket: the tests run in network namespaces of their own, where
   # every server picks display 0, and a socket file under /tmp/.X11-unix would let a
   # client of one test reach another test's server. No reset when the last client
-  # leaves, so a client starting just then is not turned away.
+  # leaves, so a client starting just then is not turned away. XVFB_EK: more options (e.g.
+  # "-extension MIT-SHM" for a server without shared memory).
+  # shellcheck disable=SC2086
   Xvfb -displayfd 3 -screen 0 "${1:-1920x1080x24}" -nolisten tcp -nolisten unix -noreset \
-    3>"$dosya" >/dev/null 2>&1 &
+    ${XVFB_EK:-} 3>"$dosya" >/dev/null 2>&1 &
   XVFB_PID=$!
   sunucu_bekle Xvfb "$dosya"
 }

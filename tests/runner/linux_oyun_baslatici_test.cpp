@@ -203,6 +203,7 @@ TEST_F(LinuxOyunTest, BozukHedefHicAcilmaz) {
       EXPECT_TRUE(yeni[0].startsWith("[vek] oyun açılmadı: ")) << yeni[0].toStdString();
       EXPECT_TRUE(yeni[0].contains(QString::fromUtf8(d.neden))) << yeni[0].toStdString();
       EXPECT_LT(yeni[0].size(), 400);  // a long target is cut short in the line
+      EXPECT_FALSE(yeni[0].contains(u'\n'));
     } else {
       EXPECT_TRUE(yeni.isEmpty());
     }

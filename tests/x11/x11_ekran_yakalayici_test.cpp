@@ -1,12 +1,15 @@
-// Screen frames from a real X server (Xvfb, 1280x800): a window of known colours covers
-// the screen, and the frames that reach a cashier decode to JPEGs of the asked width
-// that show those colours where the window has them.
+// Screen frames from a real X server (Xvfb; also one without shared memory): a window of
+// known colours covers the screen, and the frames that reach a cashier decode to JPEGs
+// of the asked width that show those colours where the window has them.
 #include "runner/x11_ekran_yakalayici.h"
 
 #include "app/controller/ana_ekran_state.h"
 #include "tests/destek/denetleyici_duzenegi.h"
 
+#include <QtGui/qguiapplication_platform.h>
 #include <gtest/gtest.h>
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -67,6 +70,20 @@ QImage coz(const QString& kare) {
   return ::testing::AssertionSuccess();
 }
 
+// The frame size for a wanted width: the screen's, never enlarged, in proportion.
+QSize beklenen(int genislik) {
+  const QSize ekran = QGuiApplication::primaryScreen()->geometry().size();
+  if (ekran.width() <= genislik) return ekran;
+  return {genislik, qRound(double(ekran.height()) * genislik / ekran.width())};
+}
+
+// Shared memory when the server offers it, the socket otherwise.
+bool paylasimliBellekVar() {
+  auto* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  const xcb_query_extension_reply_t* e = xcb_get_extension_data(c, &xcb_shm_id);
+  return e && e->present;
+}
+
 class RenkliEkran : public test::DenetleyiciDuzenegi {
  protected:
   void SetUp() override {
@@ -92,16 +109,18 @@ TEST_F(RenkliEkran, KareIstenenGenislikteVeBuyutulmez) {
   };
   for (int i = 0; i < 2; ++i) {  // the second frame reuses the session
     const QImage kucuk = al(960);
-    EXPECT_EQ(kucuk.size(), QSize(960, 600));
+    EXPECT_EQ(kucuk.size(), beklenen(960));
     EXPECT_TRUE(renkleriDogru(kucuk));
   }
+  EXPECT_EQ(y.sonSure().paylasimliBellek, paylasimliBellekVar());
   const QImage buyuk = al(2560);
-  EXPECT_EQ(buyuk.size(), QSize(1280, 800));
+  EXPECT_EQ(buyuk.size(), beklenen(2560));
+  EXPECT_LT(buyuk.width(), 2560);  // the test screen is narrower: never enlarged
   EXPECT_TRUE(renkleriDogru(buyuk));
   EXPECT_TRUE(y.acik());
   y.kapat();
   EXPECT_FALSE(y.acik());
-  EXPECT_EQ(al(640).size(), QSize(640, 400));  // a new session after closing
+  EXPECT_EQ(al(640).size(), beklenen(640));  // a new session after closing
 }
 
 TEST_F(RenkliEkran, KasaIzlerVeIzlemeBitinceYakalayiciKapanir) {
@@ -115,7 +134,7 @@ TEST_F(RenkliEkran, KasaIzlerVeIzlemeBitinceYakalayiciKapanir) {
   Json kare = kasa_.tipi("ekran")[0];
   EXPECT_EQ(kare["kucuk"], true);
   QImage g = coz(QString::fromStdString(kare["jpg"].get<std::string>()));
-  EXPECT_EQ(g.size(), QSize(960, 600));
+  EXPECT_EQ(g.size(), beklenen(960));
   EXPECT_TRUE(renkleriDogru(g));
 
   ilerle(5000);
@@ -124,7 +143,7 @@ TEST_F(RenkliEkran, KasaIzlerVeIzlemeBitinceYakalayiciKapanir) {
   kare = kasa_.tipi("ekran")[1];
   EXPECT_EQ(kare["kucuk"], false);
   g = coz(QString::fromStdString(kare["jpg"].get<std::string>()));
-  EXPECT_EQ(g.size(), QSize(1280, 800));
+  EXPECT_EQ(g.size(), beklenen(2560));
   EXPECT_TRUE(renkleriDogru(g));
 
   // Watching lasts 15 s after the last request; the capture session ends with it.
