@@ -32,7 +32,9 @@ class SelKasa : public QThread {
     QWebSocket* ws = nullptr;
     QElapsedTimer t;
     QObject::connect(&sunucu, &QWebSocketServer::newConnection, [&] {
+      // The seat may reconnect after a flood abort: the server owns every link it took.
       ws = sunucu.nextPendingConnection();
+      ws->setParent(&sunucu);
       t.start();
     });
     QTimer gonderici;
@@ -46,7 +48,6 @@ class SelKasa : public QThread {
     gonderici.start(0);
     QTimer::singleShot(sureMs_ + 5000, &dongu, &QEventLoop::quit);
     dongu.exec();
-    delete ws;
   }
 
  private:
