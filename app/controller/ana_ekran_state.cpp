@@ -7,7 +7,6 @@
 namespace vek {
 
 namespace {
-constexpr std::int64_t kSaniye = 1000;
 constexpr std::int64_t kPanelKapanmaMs = 20 * kSaniye;
 constexpr std::int64_t kMerhabaAraligiMs = 4 * kSaniye;
 constexpr std::int64_t kBuyukEkranMs = 12 * kSaniye;

@@ -11,6 +11,9 @@ class QTimer;
 
 namespace vek {
 
+// A second in the clock's milliseconds.
+inline constexpr std::int64_t kSaniye = 1000;
+
 // The one clock of the application logic: wall time for what is shown and stored,
 // a monotonic instant for every duration (a customer may move the system clock),
 // and timers with cancel handles. Tests use a manual clock that moves both.

@@ -14,10 +14,10 @@
 namespace vek {
 
 namespace {
-constexpr int kSol = CubukCercevesi::kSol;
-constexpr CubukCercevesi::Olcu kOlcu{.sag = 10, .kontrolArasi = 10, .kontrolEnAz = 96};
-constexpr int kDugmeYukseklik = 44;
-constexpr int kSatirArasi = 2;
+constexpr int kBakimSol = CubukCercevesi::kSol;
+constexpr CubukCercevesi::Olcu kBakimOlcu{.sag = 10, .kontrolArasi = 10, .kontrolEnAz = 96};
+constexpr int kBakimDugmeYukseklik = 44;
+constexpr int kBakimSatirArasi = 2;
 
 QString sayim(std::int64_t kalanSn) {
   return saatYazi(kalanSn) + QStringLiteral(" sonra kilitlenir");
@@ -27,10 +27,10 @@ QString sayim(std::int64_t kalanSn) {
 BakimCubugu::BakimCubugu(BakimGirdileri girdiler, QWidget* ebeveyn)
     : QWidget(ebeveyn), girdiler_(std::move(girdiler)) {
   setObjectName(QStringLiteral("bakimCubugu"));
-  kilitle_ = new Dugme(QStringLiteral("Kilitle"), {}, kDugmeYukseklik, 15, this);
+  kilitle_ = new Dugme(QStringLiteral("Kilitle"), {}, kBakimDugmeYukseklik, 15, this);
   kilitle_->setObjectName(QStringLiteral("kilitle"));
   cerceve_ = new CubukCercevesi(
-      this, kilitle_, kOlcu, [this] { yaziTipleriniKur(); },
+      this, kilitle_, kBakimOlcu, [this] { yaziTipleriniKur(); },
       [this] { ekran_yardim::calistir(girdiler_.onSurukle); });
   yaziTipleriniKur();
   resize(tema::kBakimBoyut);
@@ -55,13 +55,13 @@ void BakimCubugu::girdileriAyarla(BakimGirdileri girdiler) {
 }
 
 int BakimCubugu::satirUstu() const {
-  return cerceve_->satirUstu(baslikYazi_, kSatirArasi, sayimYazi_);
+  return cerceve_->satirUstu(baslikYazi_, kBakimSatirArasi, sayimYazi_);
 }
 
 QRect BakimCubugu::ikinciSatir() const {
-  const int ust = satirUstu() + qCeil(QFontMetricsF(baslikYazi_).height()) + kSatirArasi;
+  const int ust = satirUstu() + qCeil(QFontMetricsF(baslikYazi_).height()) + kBakimSatirArasi;
   const int sag = cerceve_->metinSagi();
-  return QRect(kSol, ust, std::max(0, sag - kSol), qCeil(QFontMetricsF(sayimYazi_).height()));
+  return QRect(kBakimSol, ust, std::max(0, sag - kBakimSol), qCeil(QFontMetricsF(sayimYazi_).height()));
 }
 
 void BakimCubugu::paintEvent(QPaintEvent*) {
@@ -72,11 +72,11 @@ void BakimCubugu::paintEvent(QPaintEvent*) {
   const QRect ikinci = ikinciSatir();
   p.setFont(baslikYazi_);
   p.setPen(Qt::white);
-  p.drawText(QPointF(kSol, satirUstu() + baslikFm.ascent()),
+  p.drawText(QPointF(kBakimSol, satirUstu() + baslikFm.ascent()),
              baslikFm.elidedText(QStringLiteral("Bakım modu"), Qt::ElideRight, ikinci.width()));
   p.setFont(sayimYazi_);
   p.setPen(tema::kCubukIkincil);
-  p.drawText(QPointF(kSol, ikinci.top() + sayimFm.ascent()),
+  p.drawText(QPointF(kBakimSol, ikinci.top() + sayimFm.ascent()),
              sayimFm.elidedText(geriSayim_, Qt::ElideRight, ikinci.width()));
 }
 

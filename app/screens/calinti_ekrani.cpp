@@ -13,7 +13,7 @@ namespace vek {
 
 namespace {
 constexpr int kEnFazlaEn = 560;
-constexpr int kKenar = 24;
+constexpr int kCalintiKenar = 24;
 constexpr int kSimge = 72;
 }  // namespace
 
@@ -74,7 +74,7 @@ void CalintiEkrani::girdileriAyarla(CalintiGirdileri girdiler) {
 void CalintiEkrani::resizeEvent(QResizeEvent*) { yerlestir(); }
 
 void CalintiEkrani::yerlestir() {
-  const int en = std::max(0, std::min(kEnFazlaEn, width() - 2 * kKenar));
+  const int en = std::max(0, std::min(kEnFazlaEn, width() - 2 * kCalintiKenar));
   const int yuk = sutun_->layout()->totalHeightForWidth(en);
   sutun_->setGeometry((width() - en) / 2, std::max(0, (height() - yuk) / 2), en, yuk);
 }

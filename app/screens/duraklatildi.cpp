@@ -17,8 +17,8 @@ namespace {
 
 // Canvas layout, in units: one column centred on the canvas.
 constexpr qreal kOrta = 1366 / 2.0;
-constexpr qreal kUst = 48;
-constexpr qreal kAlt = 720;
+constexpr qreal kDuraklatUst = 48;
+constexpr qreal kDuraklatAlt = 720;
 constexpr qreal kMasaEn = 1100;
 constexpr qreal kYaziEn = 620;
 constexpr qreal kDevamEn = 420;
@@ -108,7 +108,7 @@ void Duraklatildi::yerlestir(qreal s) {
   const qreal toplam = rozetYuk + 18 + masaYuk + (kalanVar ? 14 + kalanYuk : 0) + 36 + eylemYuk +
                        (redVar ? 18 + redYuk : 0);
 
-  qreal y = std::max(kUst, kUst + (kAlt - kUst - toplam) / 2);
+  qreal y = std::max(kDuraklatUst, kDuraklatUst + (kDuraklatAlt - kDuraklatUst - toplam) / 2);
   ortala(rozet, y, rozetEn, rozetYuk);
   y += rozetYuk + 18;
   ortala(masaYazi, y, kMasaEn, masaYuk);

@@ -16,8 +16,8 @@
 namespace vek {
 
 namespace {
-constexpr int kIc = 16;
-constexpr int kKodUzunlugu = 8;
+constexpr int kFirmaIc = 16;
+constexpr int kFirmaKodUzunlugu = 8;
 const QString kEslestir = QStringLiteral("\"Bilgisayarı eşleştir\"");
 }  // namespace
 
@@ -28,7 +28,7 @@ FirmaKutusu::Gorunum FirmaKutusu::gorunumIcin(const FirmaKutusuGirdileri& g) {
 }
 
 bool FirmaKutusu::qrGosterilir(const FirmaKutusuGirdileri& g) {
-  return g.firma.isEmpty() && g.eslesmeKodu.size() == kKodUzunlugu;
+  return g.firma.isEmpty() && g.eslesmeKodu.size() == kFirmaKodUzunlugu;
 }
 
 QString FirmaKutusu::govdeMetni(const FirmaKutusuGirdileri& g) {
@@ -77,7 +77,7 @@ FirmaKutusu::FirmaKutusu(FirmaKutusuGirdileri girdiler, QWidget* ebeveyn)
   setSizePolicy(sp);
 
   auto* satir = new QHBoxLayout(this);
-  satir->setContentsMargins(kIc, kIc, kIc, kIc);
+  satir->setContentsMargins(kFirmaIc, kFirmaIc, kFirmaIc, kFirmaIc);
   satir->setSpacing(16);
   qr_ = new QrKod(this);
   qr_->setObjectName(QStringLiteral("firmaQr"));

@@ -35,7 +35,7 @@ constexpr qreal kOrtaAlt = 628;
 constexpr qreal kDuyuruEn = 520;
 constexpr qreal kAyracY = 644;
 constexpr qreal kAltY = 660;  // bottom bar: the promotion area
-constexpr qreal kReklamYukseklik = 90;
+constexpr qreal kKilitReklamYukseklik = 90;
 
 struct Secenek {
   const char* yazi;
@@ -270,7 +270,7 @@ void Kilit::guncelle() {
   r.salon = g.salon;
   r.duyuru = g.duyuru;
   r.koyu = true;
-  r.yukseklik = kReklamYukseklik;
+  r.yukseklik = kKilitReklamYukseklik;
   r.liste = g.reklamlar;
   r.gorselBul = g.reklamGorseli;
   reklam_->girdileriAyarla(std::move(r));
@@ -414,9 +414,9 @@ void Kilit::yerlestir(qreal s) {
   const qreal cagirSag = simgeSol - 24;
   const bool cagirVar = cagir_->isVisibleTo(this);
   const qreal reklamSag = cagirVar ? cagirSag - kCagirEn - 20 : cagirSag;
-  koy(reklam_, QRectF(kKenar, kAltY, reklamSag - kKenar, kReklamYukseklik));
+  koy(reklam_, QRectF(kKenar, kAltY, reklamSag - kKenar, kKilitReklamYukseklik));
   if (cagirVar) {
-    koy(cagir_, QRectF(cagirSag - kCagirEn, kAltY + (kReklamYukseklik - kCagirYukseklik) / 2,
+    koy(cagir_, QRectF(cagirSag - kCagirEn, kAltY + (kKilitReklamYukseklik - kCagirYukseklik) / 2,
                        kCagirEn, kCagirYukseklik));
   }
 }

@@ -30,13 +30,7 @@ constexpr int kKartIc = 28;
 constexpr int kBaslikYuksekligi = 50;
 constexpr int kKodUzunlugu = 6;
 
-// Copies the action before running it: the action may redraw this screen, which
-// replaces the inputs that hold it.
-template <typename F, typename... A>
-void calistir(const F& is, A&&... argumanlar) {
-  const F kopya = is;
-  if (kopya) kopya(std::forward<A>(argumanlar)...);
-}
+using ekran_yardim::calistir;
 
 // The header and the card: a press on their free space drags the window. Presses on
 // controls stay with the controls; labels let them through to here.

@@ -19,9 +19,9 @@
 namespace vek {
 
 namespace {
-constexpr int kKenar = 16;   // left and right of the grid, and below it
-constexpr int kAralik = 12;  // between the cells
-constexpr int kKartIc = 12;  // space inside a card
+constexpr int kIskeletKenar = 16;   // left and right of the grid, and below it
+constexpr int kIskeletAralik = 12;  // between the cells
+constexpr int kIskeletKartIc = 12;  // space inside a card
 }  // namespace
 
 BaslikCubugu* baslikCubugu(QWidget* ekran, const QString& ad, qreal yaziBoyu,
@@ -88,7 +88,7 @@ class KartIzgarasi::KartGorunumu : public QWidget {
  protected:
   void resizeEvent(QResizeEvent*) override {
     const int en = std::max(bicim_.dugmeEnAz, dugme_->sizeHint().width());
-    dugme_->setGeometry(width() - kKartIc - en, height() - kKartIc - bicim_.dugmeYuksekligi, en,
+    dugme_->setGeometry(width() - kIskeletKartIc - en, height() - kIskeletKartIc - bicim_.dugmeYuksekligi, en,
                         bicim_.dugmeYuksekligi);
   }
   void mousePressEvent(QMouseEvent* olay) override {
@@ -113,10 +113,10 @@ class KartIzgarasi::KartGorunumu : public QWidget {
     // prices want; Qt 6.4 has no switch for the feature.
     const QFont adYazi = tuval::yazi(font(), 16, 700, 1);
     satirCiz(p, adYazi, tema::kYuzeyMetni,
-             QRectF(kKartIc, kKartIc, width() - 2 * kKartIc, QFontMetricsF(adYazi).height()), ad_);
+             QRectF(kIskeletKartIc, kIskeletKartIc, width() - 2 * kIskeletKartIc, QFontMetricsF(adYazi).height()), ad_);
     const QRect d = dugme_->geometry();
     satirCiz(p, tuval::yazi(font(), bicim_.altYaziBoyu, 400, 1), tema::kIkincilMetin,
-             QRectF(kKartIc, d.top(), d.left() - 8 - kKartIc, d.height()), altYazi_);
+             QRectF(kIskeletKartIc, d.top(), d.left() - 8 - kIskeletKartIc, d.height()), altYazi_);
   }
 
  private:
@@ -143,20 +143,20 @@ void KartIzgarasi::kartlarAyarla(const std::vector<Kart>& kartlar) {
 int KartIzgarasi::kartlariYerlestir(int genislik) {
   const std::size_t sutun = bicim_.sutun;
   const qreal kartEn =
-      (genislik - 2 * kKenar - static_cast<int>(sutun - 1) * kAralik) / static_cast<qreal>(sutun);
+      (genislik - 2 * kIskeletKenar - static_cast<int>(sutun - 1) * kIskeletAralik) / static_cast<qreal>(sutun);
   const qreal kartBoy = std::floor(kartEn / bicim_.hucreOrani);
   const int ust = bicim_.ust;
   std::size_t n = 0;
   for (QWidget* k : kartlar_) {
     if (k->isHidden()) continue;
-    const qreal x = kKenar + (n % sutun) * (kartEn + kAralik);
-    const qreal y = ust + (n / sutun) * (kartBoy + kAralik);
+    const qreal x = kIskeletKenar + (n % sutun) * (kartEn + kIskeletAralik);
+    const qreal y = ust + (n / sutun) * (kartBoy + kIskeletAralik);
     k->setGeometry(QRectF(x, y, kartEn, kartBoy).toRect());
     ++n;
   }
   if (n == 0) return 0;
   const std::size_t satir = (n + sutun - 1) / sutun;
-  return qCeil(ust + satir * kartBoy + (satir - 1) * kAralik + kKenar);
+  return qCeil(ust + satir * kartBoy + (satir - 1) * kIskeletAralik + kIskeletKenar);
 }
 
 }  // namespace vek

@@ -19,9 +19,9 @@ namespace {
 
 using ekran_yardim::calistir;
 
-constexpr int kKenar = 16;
+constexpr int kOyunlarKenar = 16;
 constexpr int kSatirUst = 12;
-constexpr int kSatirYukseklik = 40;
+constexpr int kOyunSatirYukseklik = 40;
 constexpr int kAramaEn = 220;
 
 }  // namespace
@@ -184,14 +184,14 @@ void Oyunlar::yerlestir() {
 
   // The chips on the left, the search box at the right end of the row.
   const int satirY = ust + kSatirUst;
-  const int aramaX = en - kKenar - kAramaEn;
-  aramaKutusu_->setGeometry(aramaX, satirY, kAramaEn, kSatirYukseklik);
-  cipler_->setGeometry(kKenar, satirY, std::max(0, aramaX - 16 - kKenar), kSatirYukseklik);
+  const int aramaX = en - kOyunlarKenar - kAramaEn;
+  aramaKutusu_->setGeometry(aramaX, satirY, kAramaEn, kOyunSatirYukseklik);
+  cipler_->setGeometry(kOyunlarKenar, satirY, std::max(0, aramaX - 16 - kOyunlarKenar), kOyunSatirYukseklik);
 
-  const int izgaraY = satirY + kSatirYukseklik + 4;
+  const int izgaraY = satirY + kOyunSatirYukseklik + 4;
   izgara_->setGeometry(0, izgaraY, en, std::max(0, boy - izgaraY));
   izgara_->yenile();
-  bos_->setGeometry(kKenar, izgaraY, std::max(0, en - 2 * kKenar), std::max(0, boy - izgaraY));
+  bos_->setGeometry(kOyunlarKenar, izgaraY, std::max(0, en - 2 * kOyunlarKenar), std::max(0, boy - izgaraY));
 }
 
 }  // namespace vek

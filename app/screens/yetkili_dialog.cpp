@@ -20,7 +20,7 @@ namespace vek {
 
 namespace {
 
-constexpr int kIc = 24;
+constexpr int kYetkiliIc = 24;
 
 // The close icon of the title row.
 class KapatSimgesi : public QAbstractButton {
@@ -54,7 +54,7 @@ class KapatSimgesi : public QAbstractButton {
   }
 };
 
-AkanEtiket* yazi(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik, QColor renk,
+AkanEtiket* yetkiliYazi(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik, QColor renk,
                  const QString& metin = {}) {
   return ekran_yardim::akanYazi(ebeveyn, ad, boyut, kalinlik, renk, 8, metin);
 }
@@ -71,13 +71,13 @@ YetkiliDialog::YetkiliDialog(bool bagli, bool bilgisayarMi, std::optional<QStrin
   setModal(true);
 
   auto* y = new QVBoxLayout(this);
-  y->setContentsMargins(kIc, kIc - 6, kIc, kIc);
+  y->setContentsMargins(kYetkiliIc, kYetkiliIc - 6, kYetkiliIc, kYetkiliIc);
   y->setSpacing(12);
 
   auto* ust = new QHBoxLayout;
   ust->setSpacing(8);
   ust->addWidget(
-      yazi(this, "yetkiliBaslik", 20, 700, tema::kYuzeyMetni, QStringLiteral("Yetkili girişi")), 1,
+      yetkiliYazi(this, "yetkiliBaslik", 20, 700, tema::kYuzeyMetni, QStringLiteral("Yetkili girişi")), 1,
       Qt::AlignVCenter);
   auto* kapatSimgesi = new KapatSimgesi(this);
   kapatSimgesi->setObjectName(QStringLiteral("yetkiliKapat"));
@@ -92,10 +92,10 @@ YetkiliDialog::YetkiliDialog(bool bagli, bool bilgisayarMi, std::optional<QStrin
             : QStringLiteral("Kasa bağlantısı yok. Bu ") +
                   (bilgisayarMi ? QStringLiteral("bilgisayarın") : QStringLiteral("simülatörün")) +
                   QStringLiteral(" eşleşme kodunu yazın.");
-  y->addWidget(yazi(this, "yetkiliAciklama", 14, 400, tema::kIkincilMetin, aciklama));
+  y->addWidget(yetkiliYazi(this, "yetkiliAciklama", 14, 400, tema::kIkincilMetin, aciklama));
 
   auto* alanBaslik =
-      yazi(this, "yetkiliKodBaslik", 13, 600, tema::kIkincilMetin,
+      yetkiliYazi(this, "yetkiliKodBaslik", 13, 600, tema::kIkincilMetin,
            bagli ? QStringLiteral("Yönetici PIN'i") : QStringLiteral("Eşleşme kodu"));
   AcikGirdi::Bicim gb;
   gb.yaziBoyu = 17;
@@ -106,7 +106,7 @@ YetkiliDialog::YetkiliDialog(bool bagli, bool bilgisayarMi, std::optional<QStrin
   kod_->setFixedHeight(48);
   connect(kod_->alan(), &QLineEdit::returnPressed, this,
           [this] { this->dene(QStringLiteral("ayar")); });
-  hataYazi_ = yazi(this, "yetkiliHata", 13, 600, tema::kAcikHata);
+  hataYazi_ = yetkiliYazi(this, "yetkiliHata", 13, 600, tema::kAcikHata);
   auto* alan = new QVBoxLayout;
   alan->setSpacing(6);
   alan->addWidget(alanBaslik);
@@ -115,7 +115,7 @@ YetkiliDialog::YetkiliDialog(bool bagli, bool bilgisayarMi, std::optional<QStrin
   y->addLayout(alan);
 
   if (yeniSurum) {
-    y->addWidget(yazi(this, "yetkiliSurum", 14, 700, tema::kYuzeyMetni,
+    y->addWidget(yetkiliYazi(this, "yetkiliSurum", 14, 700, tema::kYuzeyMetni,
                       QStringLiteral("Yeni sürüm var: ") + *yeniSurum +
                           QStringLiteral(". Bilgisayar boşken kendiliğinden kurulur.")));
   }

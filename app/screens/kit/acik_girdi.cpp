@@ -12,7 +12,7 @@ namespace vek {
 
 namespace {
 
-constexpr int kYanBosluk = 14;
+constexpr int kAcikGirdiYanBosluk = 14;
 constexpr int kBuyutecKenari = 16;
 constexpr int kBuyutecArasi = 8;
 
@@ -55,8 +55,8 @@ void AcikGirdi::hataAyarla(bool hata) {
 QSize AcikGirdi::sizeHint() const { return {240, 48}; }
 
 void AcikGirdi::resizeEvent(QResizeEvent*) {
-  const int sol = kYanBosluk + (bicim_.buyutec ? kBuyutecKenari + kBuyutecArasi : 0);
-  alan_->setGeometry(sol, 0, std::max(0, width() - sol - kYanBosluk), height());
+  const int sol = kAcikGirdiYanBosluk + (bicim_.buyutec ? kBuyutecKenari + kBuyutecArasi : 0);
+  alan_->setGeometry(sol, 0, std::max(0, width() - sol - kAcikGirdiYanBosluk), height());
 }
 
 bool AcikGirdi::eventFilter(QObject* nesne, QEvent* olay) {
@@ -77,7 +77,7 @@ void AcikGirdi::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(govde, tema::kKoseYaricapi, tema::kKoseYaricapi);
   if (bicim_.buyutec) {
     // A ring with a handle, drawn with the pen: crisp at any size.
-    const qreal x = kYanBosluk, y = (height() - kBuyutecKenari) / 2.0;
+    const qreal x = kAcikGirdiYanBosluk, y = (height() - kBuyutecKenari) / 2.0;
     p.setPen(QPen(tema::kIkincilMetin, 1.8, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(x + 1, y + 1, 10, 10));

@@ -11,7 +11,7 @@ namespace vek {
 
 namespace {
 constexpr qreal kYaziBoyu = 14;
-constexpr qreal kYanBosluk = 16;
+constexpr qreal kCipYanBosluk = 16;
 constexpr qreal kEnFazlaGenislik = 240;  // a long category name is cut
 }  // namespace
 
@@ -35,7 +35,7 @@ QFont Cip::yaziTipi() const { return tuval::yazi(font(), kYaziBoyu, secili_ ? 70
 QSize Cip::sizeHint() const {
   // Measured in the heavier weight so that choosing a chip does not move its neighbours.
   const QFontMetricsF fm(tuval::yazi(font(), kYaziBoyu, 700, 1));
-  const qreal en = std::min(kEnFazlaGenislik, fm.horizontalAdvance(text()) + 2 * kYanBosluk + 2);
+  const qreal en = std::min(kEnFazlaGenislik, fm.horizontalAdvance(text()) + 2 * kCipYanBosluk + 2);
   return {qCeil(en), qRound(tema::kCipYuksekligi)};
 }
 
@@ -45,7 +45,7 @@ void Cip::paintEvent(QPaintEvent*) {
   const tema::Gorunum& g = secili_ ? tema::kCipSecili : tema::kCipDinlenme;
   const QRectF alan(rect());
   dugme_ciz::govde(p, *this, alan, alan.height() / 2, g.zemin, g.cizgi, 1);
-  dugme_ciz::yazi(p, yaziTipi(), alan.adjusted(kYanBosluk, 0, -kYanBosluk, 0), text(), g.yazi);
+  dugme_ciz::yazi(p, yaziTipi(), alan.adjusted(kCipYanBosluk, 0, -kCipYanBosluk, 0), text(), g.yazi);
   dugme_ciz::odak(p, *this, alan, alan.height() / 2, 1);
 }
 

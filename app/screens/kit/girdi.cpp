@@ -12,7 +12,7 @@ namespace vek {
 
 namespace {
 
-constexpr qreal kYanBosluk = 14;
+constexpr qreal kGirdiYanBosluk = 14;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void Girdi::olcekAyarla(qreal olcek) {
 }
 
 void Girdi::resizeEvent(QResizeEvent*) {
-  const int x = qRound(kYanBosluk * olcek_);
+  const int x = qRound(kGirdiYanBosluk * olcek_);
   alan_->setGeometry(x, 0, std::max(0, width() - 2 * x), height());
 }
 

@@ -11,14 +11,14 @@ namespace vek {
 namespace {
 const QString kYazi = QStringLiteral("VEK");
 constexpr qreal kBoyut = 11;
-constexpr int kKalinlik = 800;
-constexpr qreal kHarfAraligi = 0.5;
-constexpr qreal kIcX = 7;
+constexpr int kRozetKalinlik = 800;
+constexpr qreal kRozetHarfAraligi = 0.5;
+constexpr qreal kRozetIcX = 7;
 constexpr qreal kIcY = 2;
 constexpr qreal kKose = 5;
 
 QFont yaziTipi(const QFont& taban, qreal olcek) {
-  return tuval::yazi(taban, kBoyut, kKalinlik, olcek, kHarfAraligi);
+  return tuval::yazi(taban, kBoyut, kRozetKalinlik, olcek, kRozetHarfAraligi);
 }
 }  // namespace
 
@@ -37,7 +37,7 @@ QSize KesuRozet::sizeHint() const { return boyut(font(), olcek_).toSize(); }
 
 QSizeF KesuRozet::boyut(const QFont& taban, qreal olcek) {
   const QFontMetricsF fm(yaziTipi(taban, olcek));
-  return {std::ceil(fm.horizontalAdvance(kYazi) + 2 * kIcX * olcek),
+  return {std::ceil(fm.horizontalAdvance(kYazi) + 2 * kRozetIcX * olcek),
           std::ceil(fm.height() + 2 * kIcY * olcek)};
 }
 

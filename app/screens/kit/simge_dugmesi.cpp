@@ -9,7 +9,7 @@
 namespace vek {
 
 namespace {
-constexpr int kKenar = tema::kSimgeDugmeKenari;
+constexpr int kSimgeKenar = tema::kSimgeDugmeKenari;
 constexpr qreal kOk = 22;  // the chevron's box
 }  // namespace
 
@@ -18,7 +18,7 @@ SimgeDugmesi::SimgeDugmesi(Tur tur, QColor renk, const QString& ipucu, std::func
     : DugmeTabani(ebeveyn), tur_(tur), renk_(renk) {
   setToolTip(ipucu);
   setAccessibleName(ipucu);
-  if (okMu()) setMinimumSize(kKenar, kKenar);
+  if (okMu()) setMinimumSize(kSimgeKenar, kSimgeKenar);
   eylemAyarla(std::move(onBas));
 }
 
@@ -26,8 +26,8 @@ void SimgeDugmesi::eylemAyarla(std::function<void()> onBas) {
   eylemKoy(std::move(onBas));
 }
 
-QSize SimgeDugmesi::sizeHint() const { return {kKenar, kKenar}; }
-QSize SimgeDugmesi::minimumSizeHint() const { return {kKenar, kKenar}; }
+QSize SimgeDugmesi::sizeHint() const { return {kSimgeKenar, kSimgeKenar}; }
+QSize SimgeDugmesi::minimumSizeHint() const { return {kSimgeKenar, kSimgeKenar}; }
 
 void SimgeDugmesi::paintEvent(QPaintEvent*) {
   QPainter p(this);
