@@ -10,7 +10,8 @@
 # The seat is a racing rig: three monitors side by side (one wide screen split into
 # monitors), the primary in the middle. Locked, every monitor is under a window of
 # the client; in a session only the panel is left, on the primary. Monitors removed,
-# added and a new primary chosen at run time are followed. Another program cannot
+# added and a new primary chosen at run time are followed, and a cover moved or
+# unmapped by another program comes back. Another program cannot
 # take the pointer while locked, and the lock's own tabs still answer clicks.
 set -u
 ISTEMCI=$1
@@ -258,6 +259,22 @@ monitor '*orta' 1920
 geometri_bekle "$id" "$KILIT" 3 || hata "kilit ortaya dönmedi: $(geometri "$id")"
 kosul_bekle 3 hepsi_ortulu || hata "birincil geri gelince açık monitör var"
 [ "$(ortu_sayisi)" = 2 ] || hata "örtü sayısı $(ortu_sayisi), 2 olmalı"
+
+# --- A cover moved or unmapped by another program is back within the guard's second;
+# the game raised on that monitor stays under it.
+sol=$(for o in $(xdotool search --name '^tarvento VEK örtü$'); do
+  [ "$(geometri "$o")" = "0 0 1920 1080" ] && echo "$o"
+done | head -n1)
+if [ -n "$sol" ]; then
+  xdotool windowmove "$sol" 100 100
+  geometri_bekle "$sol" "0 0 1920 1080" 2 || hata "taşınan örtü yerine dönmedi: $(geometri "$sol")"
+  xdotool windowunmap "$sol"
+  kosul_bekle 2 gorunur_mu "$sol" || hata "gizlenen örtü geri gelmedi"
+  xdotool windowraise "$oyun"
+  kosul_bekle 2 istemcide_mi 250 500 || hata "oyun sol monitörün örtüsünün üstünde"
+else
+  hata "sol monitörün örtüsü yok"
+fi
 
 # --- Every desktop: also after a desktop is added and after the window manager restarts.
 her_masaustunde_mi "$id" || hata "kilit her masaüstünde değil: $(xprop -id "$id" _NET_WM_DESKTOP)"
