@@ -2,6 +2,8 @@
 # CPU time per second of wall time of the client under Xvfb at 1920x1080, beside a
 # plain Qt window with a static label (the floor), measured in the same run.
 #   bench/cpu.sh [SECONDS] [VIEW...]   views: kilit (default), mini, panel
+# MONITOR=3: three 1920x1080 monitors side by side, the primary in the middle (the lock
+# on it, covers on the other two).
 # Runs in a network namespace of its own when possible (the demo cashier uses the
 # fixed ports).
 set -euo pipefail
@@ -18,7 +20,14 @@ source tests/e2e/xvfb.sh
 source tests/e2e/kasa_sim.sh
 source bench/olcum.sh
 
-xvfb_baslat 1920x1080x24 || exit 1
+if [ "${MONITOR:-1}" = 3 ]; then
+  xvfb_baslat 5760x1080x24 || exit 1
+  xrandr --setmonitor sol 1920/508x1080/286+0+0 screen >/dev/null
+  xrandr --setmonitor '*orta' 1920/508x1080/286+1920+0 none >/dev/null
+  xrandr --setmonitor sag 1920/508x1080/286+3840+0 none >/dev/null
+else
+  xvfb_baslat 1920x1080x24 || exit 1
+fi
 build/bin/bench_taban & taban=$!
 BASLATILANLAR+=("$taban")
 pencere_bekle taban 10 >/dev/null

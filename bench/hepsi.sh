@@ -149,6 +149,11 @@ PENCERE_SATIR=$(grep 'pencere yerleşti' <<<"$PENCERE")
 PENCERE_MEDYAN=$(sayi medyan "$PENCERE_SATIR")
 PENCERE_P99=$(sayi p99 "$PENCERE_SATIR")
 PENCERE_ICI_KARAR=$(grep 'görünüm kararı' <<<"$PENCERE")
+
+# 7. The lock screen on three monitors (the lock on the middle one, covers beside it),
+# on a display of its own.
+echo "kilit ekranı, üç monitör: ${CPU_SURE} s" >&2
+ISTEMCI_KILIT3_CPU=$(MONITOR=3 bash bench/cpu.sh "$CPU_SURE" kilit | awk '/istemci: kilit/{print $NF}')
 YUK_SON=$(yuk)
 
 SINIR_ACILIS=$(awk -v t="$TABAN_ACILIS" 'BEGIN{print 1.5 * t}')
@@ -161,6 +166,7 @@ cat <<EOF
 | resident memory after ${BEKLEME} s on the lock screen | $ISTEMCI_RSS MB | $TABAN_RSS MB | $(oran "$ISTEMCI_RSS" "$TABAN_RSS") | ≤ 1.5 × floor | $(karar "$ISTEMCI_RSS" "$SINIR_RSS") |
 | CPU of one core, lock screen (${CPU_SURE} s) | $ISTEMCI_KILIT_CPU % | $TABAN_CPU % | — | ≤ 5 % | $(karar "$ISTEMCI_KILIT_CPU" 5) |
 | CPU of one core, mini counter (${CPU_SURE} s) | $ISTEMCI_MINI_CPU % | $TABAN_CPU % | — | ≤ 0.5 % | $(karar "$ISTEMCI_MINI_CPU" 0.5) |
+| CPU of one core, lock screen on three monitors (${CPU_SURE} s, lock on the middle one, static covers beside it) | $ISTEMCI_KILIT3_CPU % | $TABAN_CPU % | — | ≤ 5 % | $(karar "$ISTEMCI_KILIT3_CPU" 5) |
 | "durum" frame to window arranged ($DEGISIM changes) | median $PENCERE_MEDYAN ms, p99 $PENCERE_P99 ms | — | — | — | — |
 | "durum" frame to view decision ($DEGISIM changes) | median $KARAR_MEDYAN ms, p99 $KARAR_P99 ms | — | — | — | — |
 | screen frame, small (960 wide), capture + scale + JPEG ($KARE frames, 1920 x 1080 busy picture) | median $KUCUK_MEDYAN ms, p99 $KUCUK_P99 ms | — | — | well under 100 ms | $(karar "$KUCUK_P99" 100) |

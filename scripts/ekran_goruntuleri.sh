@@ -73,6 +73,23 @@ sleep 2
 kasa_komut "koptur"
 kill "$KASA_PID"
 cek oturum-mini-koptu 2
+
+# A racing rig: three monitors, the lock on the primary (middle), covers beside it;
+# on a display of its own, the picture shrunk to 1920 wide.
+kill "${BASLATILANLAR[0]}"
+wait "${BASLATILANLAR[0]}" 2>/dev/null || true
+BASLATILANLAR+=("$XVFB_PID")
+xvfb_baslat 5760x1080x24 || exit 1
+xrandr --setmonitor sol 1920/508x1080/286+0+0 screen >/dev/null
+xrandr --setmonitor '*orta' 1920/508x1080/286+1920+0 none >/dev/null
+xrandr --setmonitor sag 1920/508x1080/286+3840+0 none >/dev/null
+build/bin/tarvento_vek & BASLATILANLAR+=("$!")
+pencere_bekle "tarvento VEK" 10 >/dev/null
+kasa_baslat build/bin/kasa-sim --duyuru-araligi 300 --onay-gecikme -1 --masa "Masa 7"
+kasa_bekle "is seat 1" 15
+sleep 2
+import -window root -resize 1920x360 "$HEDEF/kilit-uc-monitor.png"
+echo "$HEDEF/kilit-uc-monitor.png"
 exit 0
 kasa_komut "koptur"
 kill "$KASA_PID"

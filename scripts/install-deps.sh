@@ -21,6 +21,8 @@ PACKAGES=(
   "${CALISTIR[@]}"
   libgtest-dev libgmock-dev googletest
   zbar-tools openbox openssl
+  # monitors carved out of one wide test screen (xrandr --setmonitor)
+  x11-xserver-utils
   # host operations: a private bus with a fake login manager
   dbus-daemon dbus-bin python3-dbusmock
   clang libclang-rt-14-dev

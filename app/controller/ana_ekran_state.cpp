@@ -10,6 +10,7 @@ namespace {
 constexpr std::int64_t kPanelKapanmaMs = 20 * kSaniye;
 constexpr std::int64_t kMerhabaAraligiMs = 4 * kSaniye;
 constexpr std::int64_t kBuyukEkranMs = 12 * kSaniye;
+constexpr std::int64_t kEkranSukunuMs = 200;
 }  // namespace
 
 AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
@@ -26,6 +27,7 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
       saatZamanlayici_(h_.saat),
       uyeZamanlayici_(h_.saat),
       sahiplikZamanlayici_(h_.saat),
+      ekranZamanlayici_(h_.saat),
       bilgisayarMi_(h_.bilgisayarMi) {
   koruma_ = std::make_unique<PencereKorumasi>(h_.pencere ? *h_.pencere : sessizPencere_,
                                               h_.ekranlar, saat_, yerelKilit_,
@@ -69,6 +71,16 @@ void AnaEkranState::baslat() {
       if (PencereKorumasi::boyutOlayi(o)) koruma_->kilitBoyutunuKoru(pencereGorunumu_);
     });
   }
+  if (h_.ekranlar) {
+    h_.ekranlar->degisinceBildir([this] {
+      ekranZamanlayici_.birKez(kEkranSukunuMs, [this] {
+        std::weak_ptr<bool> canli = canli_;
+        koruma_->ekranlarDegisti(pencereGorunumu_, [this, canli] {
+          if (!canli.expired()) korumaUygula();
+        });
+      });
+    });
+  }
   baglanti_->kasaDinle();
   baglanti_->yerelAdresleriOku();
   saatZamanlayici_.periyodik(kSaniye, [this] { tik(); });
@@ -85,7 +97,9 @@ void AnaEkranState::bitir() {
   if (!ekranda_) return;
   ekranda_ = false;
   if (h_.pencere) h_.pencere->dinleyiciAyarla({});
+  if (h_.ekranlar) h_.ekranlar->degisinceBildir({});
   saatZamanlayici_.iptal();
+  ekranZamanlayici_.iptal();
   uyeZamanlayici_.iptal();
   sahiplikZamanlayici_.iptal();
   yakalayici_->kapat();

@@ -196,6 +196,7 @@ class AnaEkranState : public QObject {
   Zamanlayici saatZamanlayici_;
   Zamanlayici uyeZamanlayici_;
   Zamanlayici sahiplikZamanlayici_;
+  Zamanlayici ekranZamanlayici_;  // monitor changes come in bursts: one layout after them
   bool ekranda_ = false;
   bool bilgisayarMi_;
   Gorunum gorunum_ = Gorunum::kurulum;

@@ -18,7 +18,7 @@ enum class PencereIslemi {
   hepUstte,            // only ever switched on
   sinirlar,            // dikdortgen: position and size at once
   boyut,               // dikdortgen.size(): keeps the position
-  sagUsteHizala,       // top-right of the visible area of the screen under the pointer
+  sagUsteHizala,       // top-right of the area in dikdortgen (none: the screen under the pointer)
   ortala,              // centre of that area
   odakla,
   goster,              // visible and active, restored first when minimised
@@ -35,6 +35,11 @@ enum class PencereIslemi {
   buyutulmusMu,        // answer: bayrak
   buyutmeyiKaldir,
   suruklemeyiBaslat,   // native drag of the window from the pressed point
+  // One cover window per rectangle in alanlar (dark, no controls, on top, on every
+  // desktop, refusing close); an empty list removes them. Repeated with the same list,
+  // covers that were moved, resized or hidden are put back; with bayrak they are also
+  // restored and raised.
+  ortuler,
 };
 
 struct PencereKomutu {
@@ -42,6 +47,7 @@ struct PencereKomutu {
   bool bayrak = false;
   QRect dikdortgen;
   QString metin;
+  QList<QRect> alanlar;
 };
 
 struct PencereCevabi {
@@ -80,11 +86,13 @@ class PencereKontrol {
   virtual void dinleyiciAyarla(Dinleyici dinleyici) = 0;
 };
 
-// The displays as the host reports them.
+// The monitors as the host reports them.
 struct Ekran {
   QSize fizikselBoyut;  // device pixels
   double oran = 1.0;    // device pixels per logical pixel
   QRect gorunurAlan;    // logical; without panels and docks
+  QRect alan;           // logical, on the whole desktop; empty: the size above at (0, 0)
+  bool birincil = false;
 };
 
 class EkranBilgisi {
@@ -92,6 +100,9 @@ class EkranBilgisi {
   virtual ~EkranBilgisi() = default;
   virtual QList<Ekran> ekranlar() const = 0;  // first: the one the window system lists first
   virtual QPoint imlec() const = 0;
+  // `degisti` runs after a monitor was added, removed, moved or made primary; one
+  // listener at a time, an empty function removes it.
+  virtual void degisinceBildir(std::function<void()> degisti) const { (void)degisti; }
 };
 
 struct UygulamaBilgisi {

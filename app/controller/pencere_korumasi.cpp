@@ -16,16 +16,42 @@ PencereKorumasi::PencereKorumasi(PencereKontrol& pencere, const EkranBilgisi* ek
 
 PencereKorumasi::~PencereKorumasi() { *canli_ = false; }
 
-QRect PencereKorumasi::ekranAlani() const {
+std::optional<Ekran> PencereKorumasi::birincil() const {
   const QList<Ekran> liste = ekranlar_ ? ekranlar_->ekranlar() : QList<Ekran>{};
-  if (liste.isEmpty() || liste.front().oran <= 0) return QRect(0, 0, 1920, 1080);
-  const Ekran& e = liste.front();
-  return QRect(0, 0, qRound(e.fizikselBoyut.width() / e.oran),
-               qRound(e.fizikselBoyut.height() / e.oran));
+  for (const Ekran& e : liste) {
+    if (e.birincil) return e;
+  }
+  if (liste.isEmpty()) return std::nullopt;
+  return liste.front();
+}
+
+QRect PencereKorumasi::ekranAlani() const {
+  const std::optional<Ekran> e = birincil();
+  if (!e) return QRect(0, 0, 1920, 1080);
+  if (e->alan.isValid()) return e->alan;
+  if (e->oran <= 0) return QRect(0, 0, 1920, 1080);
+  return QRect(0, 0, qRound(e->fizikselBoyut.width() / e->oran),
+               qRound(e->fizikselBoyut.height() / e->oran));
+}
+
+QRect PencereKorumasi::gorunurAlan() const {
+  const std::optional<Ekran> e = birincil();
+  return e && e->gorunurAlan.isValid() ? e->gorunurAlan : ekranAlani();
+}
+
+QList<QRect> PencereKorumasi::ortuAlanlari() const {
+  const QList<Ekran> liste = ekranlar_ ? ekranlar_->ekranlar() : QList<Ekran>{};
+  const QRect ana = ekranAlani();
+  QList<QRect> alanlar;
+  for (const Ekran& e : liste) {
+    if (!e.alan.isValid() || e.alan.intersects(ana) || alanlar.contains(e.alan)) continue;
+    alanlar.append(e.alan);
+  }
+  return alanlar;
 }
 
 QRect PencereKorumasi::yanPanel(const QRect& d) {
-  return QRect(d.width() - 364, 16, 348, d.height() - 32);
+  return QRect(d.x() + d.width() - 364, d.y() + 16, 348, d.height() - 32);
 }
 
 void PencereKorumasi::pencere(const PencereKomutu& komut,
@@ -77,8 +103,11 @@ void PencereKorumasi::sirayla(std::vector<Adim> adimlar, std::function<void()> b
 }
 
 std::vector<PencereKorumasi::Adim> PencereKorumasi::tamEkranYap(const QRect& alan) {
-  return {komut({PencereIslemi::boyutlanabilir, false}), komut({PencereIslemi::tasinabilir, false}),
-          komut({PencereIslemi::hepUstte}), komut({PencereIslemi::sinirlar, false, alan}),
+  return {komut({PencereIslemi::boyutlanabilir, false}),
+          komut({PencereIslemi::tasinabilir, false}),
+          komut({PencereIslemi::hepUstte}),
+          komut({PencereIslemi::sinirlar, false, alan}),
+          komut({PencereIslemi::ortuler, !gevsek_(), {}, {}, ortuAlanlari()}),
           komut({PencereIslemi::odakla})};
 }
 
@@ -87,6 +116,7 @@ void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v,
   const bool gevsek = gevsek_();
   if (v == Gorunum::kilit && onceki && oturumda(*onceki) && !gevsek) kilit_.oyunuIndir();
   const QRect d = ekranAlani();
+  const QRect gorunur = gorunurAlan();
   const auto boyut = [](int g, int y) { return QRect(0, 0, g, y); };
   std::vector<Adim> adimlar;
   switch (v) {
@@ -97,10 +127,12 @@ void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v,
       if (!gevsek) {
         adimlar = tamEkranYap(d);
       } else {
-        adimlar = {komut({PencereIslemi::tasinabilir, true}), komut({PencereIslemi::hepUstte}),
+        adimlar = {komut({PencereIslemi::tasinabilir, true}),
+                   komut({PencereIslemi::hepUstte}),
                    komut({PencereIslemi::boyutlanabilir, true}),
                    komut({PencereIslemi::boyut, false, boyut(620, 720)}),
-                   komut({PencereIslemi::ortala}), komut({PencereIslemi::odakla})};
+                   komut({PencereIslemi::ortala, false, gorunur}),
+                   komut({PencereIslemi::odakla})};
       }
       break;
     case Gorunum::mini:
@@ -109,7 +141,7 @@ void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v,
                  komut({PencereIslemi::tasinabilir, true}), komut({PencereIslemi::hepUstte}),
                  komut({PencereIslemi::boyut, false,
                         v == Gorunum::mini ? boyut(320, 92) : boyut(320, 80)}),
-                 komut({PencereIslemi::sagUsteHizala})};
+                 komut({PencereIslemi::sagUsteHizala, false, gorunur})};
       break;
     case Gorunum::panel:
     case Gorunum::mesaj:
@@ -121,10 +153,16 @@ void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v,
     case Gorunum::siparis:
     case Gorunum::oyunlar:
       adimlar = {komut({PencereIslemi::boyutlanabilir, false}),
-                 komut({PencereIslemi::tasinabilir, true}), komut({PencereIslemi::hepUstte}),
+                 komut({PencereIslemi::tasinabilir, true}),
+                 komut({PencereIslemi::hepUstte}),
                  komut({PencereIslemi::boyut, false, boyut(860, 620)}),
-                 komut({PencereIslemi::ortala}), komut({PencereIslemi::odakla})};
+                 komut({PencereIslemi::ortala, false, gorunur}),
+                 komut({PencereIslemi::odakla})};
       break;
+  }
+  // Every monitor is free again as soon as the view leaves full screen.
+  if (!tamEkranGorunum(v, gevsek)) {
+    adimlar.insert(adimlar.begin(), komut({PencereIslemi::ortuler}));
   }
   std::weak_ptr<bool> canli = canli_;
   sirayla(std::move(adimlar), [this, canli, onceki, v, bitti] {
@@ -141,6 +179,16 @@ void PencereKorumasi::korumaUygula(Gorunum g, std::optional<Gorunum> pencereGoru
   if (oturumda(g)) kilit_.onPlanKaydet();
   if (tam && !gevsek) kilidiOneGetir();
   if (tam) kilitBoyutunuKoru(pencereGorunumu);
+  if (tam && pencereGorunumu && tamEkranGorunum(*pencereGorunumu, gevsek)) {
+    pencere({PencereIslemi::ortuler, !gevsek, {}, {}, ortuAlanlari()});
+  }
+}
+
+void PencereKorumasi::ekranlarDegisti(std::optional<Gorunum> pencereGorunumu,
+                                      std::function<void()> bitti) {
+  if (!pencereGorunumu) return;
+  // The same view before and after: the game is neither sent away nor brought back.
+  duzenle(*pencereGorunumu, *pencereGorunumu, std::move(bitti));
 }
 
 void PencereKorumasi::kilidiOneGetir() {

@@ -13,7 +13,8 @@
 namespace vek {
 
 // Turns the chosen view into window settings and keeps the lock covering the
-// display: re-applied every clock step and after every move, resize or minimise.
+// primary monitor and a cover on every other: re-applied every clock step and after
+// every move, resize or minimise. Session views sit on the primary monitor.
 class PencereKorumasi {
  public:
   static constexpr std::int64_t kIslemSiniriMs = 2000;
@@ -22,7 +23,12 @@ class PencereKorumasi {
                   YerelKilit& kilit, std::function<bool()> gevsek);
   ~PencereKorumasi();
 
+  // The primary monitor: its whole area and its area without panels and docks.
   QRect ekranAlani() const;
+  QRect gorunurAlan() const;
+  // Where the covers go: every other monitor that does not overlap the primary (a
+  // mirrored one shows the lock already; a cover there would hide it), once each.
+  QList<QRect> ortuAlanlari() const;
   static QRect yanPanel(const QRect& ekran);
 
   // One window operation, given up after two seconds; `sonra` always runs once.
@@ -33,6 +39,8 @@ class PencereKorumasi {
   void korumaUygula(Gorunum gorunum, std::optional<Gorunum> pencereGorunumu);
   void kilidiOneGetir();
   void kilitBoyutunuKoru(std::optional<Gorunum> pencereGorunumu);
+  // Monitors changed: the current view is laid out again on the new arrangement.
+  void ekranlarDegisti(std::optional<Gorunum> pencereGorunumu, std::function<void()> bitti);
   // Window events that may have moved the lock.
   static bool boyutOlayi(PencereOlayi olay);
 
@@ -44,6 +52,7 @@ class PencereKorumasi {
   void sirayla(std::vector<Adim> adimlar, std::function<void()> bitti);
   Adim komut(PencereKomutu k);
   std::vector<Adim> tamEkranYap(const QRect& alan);
+  std::optional<Ekran> birincil() const;
 
   PencereKontrol& pencere_;
   const EkranBilgisi* ekranlar_;

@@ -25,6 +25,8 @@ class YerelKilit {
   // back. `birak` comes once per change to release.
   virtual void tut() {}
   virtual void birak() {}
+  // The native lock is prepared and the last request was to block.
+  bool tutuluyor() const { return etkin_ && sonIstek_ == 1; }
 
  private:
   int sonIstek_ = -1;  // -1: never asked

@@ -114,6 +114,9 @@ void Kilit::kur() {
   // Enter in the password submits in every state; Enter in the member number does not.
   connect(sifre_->alan(), &QLineEdit::returnPressed, this, &Kilit::giris);
   setTabOrder(uyeNo_->alan(), sifre_->alan());
+  // A context menu is a popup that ends the keyboard grab when it closes.
+  uyeNo_->alan()->setContextMenuPolicy(Qt::NoContextMenu);
+  sifre_->alan()->setContextMenuPolicy(Qt::NoContextMenu);
   girisDugmesi_ = new Dugme(QStringLiteral("Giriş yap"), {}, 52, 16, t);
   girisDugmesi_->setObjectName(QStringLiteral("girisYap"));
   uyeBilgi_ = etiket(t, "uyeBilgi", 14, 400, tema::kKoyuIpucu, Qt::AlignCenter, 2);

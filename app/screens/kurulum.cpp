@@ -233,6 +233,8 @@ void Kurulum::kur() {
   adres_ = new AcikGirdi(QStringLiteral("örn. 192.168.1.20"), AcikGirdi::Bicim{}, adresBlok_);
   adres_->setFixedHeight(48);
   adres_->alan()->setObjectName(QStringLiteral("kasaAdresi"));
+  // Full screen like the lock: no context menu (a popup) that would end the key grab.
+  adres_->alan()->setContextMenuPolicy(Qt::NoContextMenu);
   adres_->alan()->setText(girdiler_.kasaAdres);
   ab->addWidget(adres_);
   sutun_->addWidget(adresBlok_);
@@ -252,6 +254,7 @@ void Kurulum::kur() {
   kod_ = new AcikGirdi({}, kodBicimi, kodBlok_);
   kod_->setFixedHeight(58);
   QLineEdit* kodAlani = kod_->alan();
+  kodAlani->setContextMenuPolicy(Qt::NoContextMenu);
   kodAlani->setObjectName(QStringLiteral("kurulumKod"));
   kodAlani->setMaxLength(kKodUzunlugu);
   kodAlani->setInputMethodHints(Qt::ImhDigitsOnly);

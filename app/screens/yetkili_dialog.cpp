@@ -103,6 +103,8 @@ YetkiliDialog::YetkiliDialog(bool bagli, bool bilgisayarMi, std::optional<QStrin
   gb.gizli = true;
   kod_ = new AcikGirdi({}, gb, this);
   kod_->alan()->setObjectName(QStringLiteral("yetkiliKod"));
+  // Shown over the lock: a context menu would end the keyboard grab when it closes.
+  kod_->alan()->setContextMenuPolicy(Qt::NoContextMenu);
   kod_->setFixedHeight(48);
   connect(kod_->alan(), &QLineEdit::returnPressed, this,
           [this] { this->dene(QStringLiteral("ayar")); });

@@ -3,6 +3,7 @@
 #include "app/link/kasa_mesajlari.h"
 #include "tests/destek/ayiklama_yakalayici.h"
 #include "tests/destek/denetleyici_duzenegi.h"
+#include "tests/destek/sahte_pencere.h"
 
 #include <climits>
 #include <type_traits>
@@ -155,6 +156,47 @@ TEST_F(DenetleyiciTest, OkunmamisArtinceBirKezPanelAcar) {
   s_->siparisAcik = false;
   durum({{"durum", "acik"}});
   EXPECT_FALSE(s_->panelAcik);
+}
+
+// Monitors that report changes; the controller listens while it runs.
+struct DegisenEkranlar : EkranBilgisi {
+  QList<Ekran> liste;
+  mutable std::function<void()> dinleyici;
+  QList<Ekran> ekranlar() const override { return liste; }
+  QPoint imlec() const override { return {}; }
+  void degisinceBildir(std::function<void()> d) const override { dinleyici = std::move(d); }
+};
+
+// A burst of monitor changes (removed, added, new primary) lays the lock out once, on
+// the arrangement after the burst.
+class EkranDegisimiTest : public test::DenetleyiciDuzenegi {
+ protected:
+  test::SahtePencere pencere_;
+  DegisenEkranlar ekranlar_;
+};
+
+TEST_F(EkranDegisimiTest, DegisimDalgasiBirKezYerlestirir) {
+  const auto monitor = [](QRect r, bool birincil) { return Ekran{r.size(), 1.0, r, r, birincil}; };
+  ekranlar_.liste = {monitor(QRect(0, 0, 1920, 1080), true)};
+  ayar_.kod = "123456";
+  baslat([&](AnaEkranHizmetleri& h) {
+    h.pencere = &pencere_;
+    h.ekranlar = &ekranlar_;
+  });
+  ASSERT_TRUE(ekranlar_.dinleyici);
+  ASSERT_TRUE(pencere_.kayit.contains("sinirlar(0,0,1920,1080)"));
+  pencere_.kayit.clear();
+  ekranlar_.liste = {monitor(QRect(0, 0, 1920, 1080), false),
+                     monitor(QRect(1920, 0, 1920, 1080), true)};
+  for (int i = 0; i < 3; ++i) ekranlar_.dinleyici();
+  ilerle(199);
+  EXPECT_FALSE(pencere_.kayit.contains("sinirlar(1920,0,1920,1080)"));
+  ilerle(1);
+  EXPECT_EQ(pencere_.kayit.filter("sinirlar(1920,0,1920,1080)").size(), 1);
+  EXPECT_TRUE(pencere_.kayit.contains("ortuler(true;0,0,1920,1080)"));
+  s_->bitir();
+  EXPECT_FALSE(ekranlar_.dinleyici);
+  s_.reset();  // before the window and monitors it was given
 }
 
 TEST_F(DenetleyiciTest, KapaliDurumBayraklariSilerVeKilitliOyunuUnutturur) {

@@ -15,6 +15,10 @@ struct SabitEkran : EkranBilgisi {
   QPoint imlec() const override { return {}; }
 };
 
+Ekran monitor(QRect alan, bool birincil = false) {
+  return Ekran{alan.size(), 1.0, alan.adjusted(0, 0, 0, -40), alan, birincil};
+}
+
 struct KayitliKilit : YerelKilit {
   QStringList c;
   void tuslariEngelle(bool e) override { c << (e ? "engelle" : "birak"); }
@@ -42,8 +46,8 @@ TEST_F(KorumaTest, EkranAlaniVeYanPanel) {
 }
 
 TEST_F(KorumaTest, HerGorunumIcinDuzen) {
-  const QStringList tamEkran{"boyutlanabilir(false)", "tasinabilir(false)", "hepUstte",
-                             "sinirlar(0,0,1280,720)", "odakla"};
+  const QStringList tamEkran{"boyutlanabilir(false)",  "tasinabilir(false)", "hepUstte",
+                             "sinirlar(0,0,1280,720)", "ortuler(true;)",     "odakla"};
   struct Durum {
     Gorunum g;
     bool gevsek;
@@ -52,27 +56,34 @@ TEST_F(KorumaTest, HerGorunumIcinDuzen) {
   const Durum durumlar[] = {
       {Gorunum::kilit, false, tamEkran},
       {Gorunum::kurulum, false, tamEkran},
-      {Gorunum::kurulum, true,
-       {"tasinabilir(true)", "hepUstte", "boyutlanabilir(true)", "boyut(620x720)", "ortala",
-        "odakla"}},
-      {Gorunum::mini, false,
-       {"boyutlanabilir(false)", "tasinabilir(true)", "hepUstte", "boyut(320x92)",
-        "sagUsteHizala"}},
-      {Gorunum::panel, false,
-       {"boyutlanabilir(false)", "tasinabilir(true)", "hepUstte", "sinirlar(916,16,348,688)",
-        "odakla"}},
-      {Gorunum::mesaj, false,
-       {"boyutlanabilir(false)", "tasinabilir(true)", "hepUstte", "sinirlar(916,16,348,688)",
-        "odakla"}},
-      {Gorunum::siparis, false,
-       {"boyutlanabilir(false)", "tasinabilir(true)", "hepUstte", "boyut(860x620)", "ortala",
-        "odakla"}},
-      {Gorunum::oyunlar, false,
-       {"boyutlanabilir(false)", "tasinabilir(true)", "hepUstte", "boyut(860x620)", "ortala",
-        "odakla"}},
-      {Gorunum::bakim, false,
-       {"boyutlanabilir(false)", "tasinabilir(true)", "hepUstte", "boyut(320x80)",
-        "sagUsteHizala"}},
+      {Gorunum::kurulum,
+       true,
+       {"ortuler(false;)", "tasinabilir(true)", "hepUstte", "boyutlanabilir(true)",
+        "boyut(620x720)", "ortala(0,0,1280,700)", "odakla"}},
+      {Gorunum::mini,
+       false,
+       {"ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
+        "boyut(320x92)", "sagUsteHizala(0,0,1280,700)"}},
+      {Gorunum::panel,
+       false,
+       {"ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
+        "sinirlar(916,16,348,688)", "odakla"}},
+      {Gorunum::mesaj,
+       false,
+       {"ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
+        "sinirlar(916,16,348,688)", "odakla"}},
+      {Gorunum::siparis,
+       false,
+       {"ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
+        "boyut(860x620)", "ortala(0,0,1280,700)", "odakla"}},
+      {Gorunum::oyunlar,
+       false,
+       {"ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
+        "boyut(860x620)", "ortala(0,0,1280,700)", "odakla"}},
+      {Gorunum::bakim,
+       false,
+       {"ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
+        "boyut(320x80)", "sagUsteHizala(0,0,1280,700)"}},
   };
   for (const auto& d : durumlar) {
     pencere_.kayit.clear();
@@ -82,6 +93,94 @@ TEST_F(KorumaTest, HerGorunumIcinDuzen) {
     EXPECT_TRUE(bitti);
     EXPECT_EQ(pencere_.kayit, d.beklenen) << gorunumAdi(d.g) << (d.gevsek ? " gevşek" : "");
   }
+}
+
+// A racing rig: three monitors side by side, the primary in the middle and not the
+// first one listed, plus a mirror of the primary and a monitor listed twice.
+TEST_F(KorumaTest, BirincilMonitorVeOrtuler) {
+  const QRect sol(0, 0, 1920, 1080), orta(1920, 0, 1920, 1080), sag(3840, 0, 1920, 1080);
+  ekran_.liste = {monitor(sol), monitor(orta, true), monitor(sag), monitor(orta), monitor(sag)};
+  EXPECT_EQ(k_.ekranAlani(), orta);
+  EXPECT_EQ(k_.gorunurAlan(), QRect(1920, 0, 1920, 1040));
+  EXPECT_EQ(k_.ortuAlanlari(), (QList<QRect>{sol, sag}));
+  EXPECT_EQ(PencereKorumasi::yanPanel(k_.ekranAlani()), QRect(3476, 16, 348, 1048));
+
+  struct Durum {
+    Gorunum g;
+    QStringList icerir;
+  };
+  const Durum durumlar[] = {
+      {Gorunum::kilit,
+       {"sinirlar(1920,0,1920,1080)", "ortuler(true;0,0,1920,1080;3840,0,1920,1080)"}},
+      {Gorunum::kurulum,
+       {"sinirlar(1920,0,1920,1080)", "ortuler(true;0,0,1920,1080;3840,0,1920,1080)"}},
+      {Gorunum::panel, {"ortuler(false;)", "sinirlar(3476,16,348,1048)"}},
+      {Gorunum::mini, {"ortuler(false;)", "sagUsteHizala(1920,0,1920,1040)"}},
+      {Gorunum::siparis, {"ortuler(false;)", "ortala(1920,0,1920,1040)"}},
+  };
+  for (const auto& d : durumlar) {
+    pencere_.kayit.clear();
+    k_.duzenle(std::nullopt, d.g, {});
+    for (const QString& k : d.icerir) {
+      EXPECT_TRUE(pencere_.kayit.contains(k)) << gorunumAdi(d.g) << ": " << k.toStdString();
+    }
+  }
+
+  // No monitor marked primary: the first one listed; only the monitor itself, no covers.
+  ekran_.liste = {monitor(sag), monitor(sol)};
+  EXPECT_EQ(k_.ekranAlani(), sag);
+  EXPECT_EQ(k_.ortuAlanlari(), QList<QRect>{sol});
+  // One monitor spanning the others (an output with monitors carved out of it) overlaps
+  // the primary: it gets no cover, the lock would be under it.
+  ekran_.liste = {monitor(QRect(0, 0, 5760, 1080)), monitor(orta, true), monitor(sag)};
+  EXPECT_EQ(k_.ortuAlanlari(), QList<QRect>{sag});
+}
+
+// Every guard step puts the covers back (and raises them unless relaxed), only while
+// the window itself is laid out full screen.
+TEST_F(KorumaTest, OrtulerHerAdimdaKorunur) {
+  const QRect sol(-1280, 0, 1280, 1024), ana(0, 0, 1920, 1080);
+  ekran_.liste = {monitor(ana, true), monitor(sol)};
+  struct Durum {
+    Gorunum g;
+    std::optional<Gorunum> pencere;
+    bool gevsek;
+    QString beklenen;  // empty: no cover command
+  };
+  const Durum durumlar[] = {
+      {Gorunum::kilit, Gorunum::kilit, false, "ortuler(true;-1280,0,1280,1024)"},
+      {Gorunum::kilit, Gorunum::kilit, true, "ortuler(false;-1280,0,1280,1024)"},
+      {Gorunum::kilit, Gorunum::panel, false, ""},  // still being laid out
+      {Gorunum::panel, Gorunum::panel, false, ""},
+      {Gorunum::kurulum, Gorunum::kurulum, true, ""},  // a relaxed setup is a window
+  };
+  for (const auto& d : durumlar) {
+    pencere_.kayit.clear();
+    gevsek_ = d.gevsek;
+    k_.korumaUygula(d.g, d.pencere);
+    const QStringList ortu = pencere_.kayit.filter("ortuler(");
+    EXPECT_EQ(ortu, d.beklenen.isEmpty() ? QStringList{} : QStringList{d.beklenen})
+        << gorunumAdi(d.g) << (d.gevsek ? " gevşek" : "");
+  }
+}
+
+// A new primary while locked: the lock moves there and the covers to the others; the
+// game is not touched. Without a laid-out view nothing happens.
+TEST_F(KorumaTest, EkranlarDegisinceYenidenYerlesir) {
+  const QRect a(0, 0, 1920, 1080), b(1920, 0, 2560, 1440);
+  ekran_.liste = {monitor(a, true), monitor(b)};
+  k_.duzenle(std::nullopt, Gorunum::kilit, {});
+  ekran_.liste = {monitor(a), monitor(b, true)};
+  pencere_.kayit.clear();
+  bool bitti = false;
+  k_.ekranlarDegisti(Gorunum::kilit, [&] { bitti = true; });
+  EXPECT_TRUE(bitti);
+  EXPECT_TRUE(pencere_.kayit.contains("sinirlar(1920,0,2560,1440)"));
+  EXPECT_TRUE(pencere_.kayit.contains("ortuler(true;0,0,1920,1080)"));
+  EXPECT_TRUE(kilit_.c.isEmpty());
+  pencere_.kayit.clear();
+  k_.ekranlarDegisti(std::nullopt, {});
+  EXPECT_TRUE(pencere_.kayit.isEmpty());
 }
 
 TEST_F(KorumaTest, OyunKilideGecinceIndirilirDonunceGetirilir) {
@@ -105,12 +204,12 @@ TEST_F(KorumaTest, CevapsizPencereHerAdimiIkiSaniyeGeciktirir) {
   EXPECT_EQ(pencere_.kayit.size(), 1);
   saat_.ilerle(1);
   EXPECT_EQ(pencere_.kayit.size(), 2);
-  saat_.ilerle(4 * 2000);
+  saat_.ilerle(5 * 2000);
   EXPECT_TRUE(bitti);
-  EXPECT_EQ(ayiklama.say("[vek] pencere komutu: "), 5);
+  EXPECT_EQ(ayiklama.say("[vek] pencere komutu: "), 6);
   // A late answer changes nothing.
   for (auto& c : pencere_.bekleyenler) c({});
-  EXPECT_EQ(ayiklama.say("[vek] pencere komutu: "), 5);
+  EXPECT_EQ(ayiklama.say("[vek] pencere komutu: "), 6);
 }
 
 TEST_F(KorumaTest, KilitBoyutuIkiPikselToleransla) {

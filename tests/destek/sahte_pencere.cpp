@@ -14,8 +14,8 @@ QString SahtePencere::metin(const PencereKomutu& k) {
     case PencereIslemi::sinirlar: return "sinirlar(" + r(k.dikdortgen) + ")";
     case PencereIslemi::boyut:
       return QStringLiteral("boyut(%1x%2)").arg(k.dikdortgen.width()).arg(k.dikdortgen.height());
-    case PencereIslemi::sagUsteHizala: return "sagUsteHizala";
-    case PencereIslemi::ortala: return "ortala";
+    case PencereIslemi::sagUsteHizala: return "sagUsteHizala(" + r(k.dikdortgen) + ")";
+    case PencereIslemi::ortala: return "ortala(" + r(k.dikdortgen) + ")";
     case PencereIslemi::odakla: return "odakla";
     case PencereIslemi::goster: return "goster";
     case PencereIslemi::geriYukle: return "geriYukle";
@@ -31,6 +31,11 @@ QString SahtePencere::metin(const PencereKomutu& k) {
     case PencereIslemi::buyutulmusMu: return "buyutulmusMu?";
     case PencereIslemi::buyutmeyiKaldir: return "buyutmeyiKaldir";
     case PencereIslemi::suruklemeyiBaslat: return "suruklemeyiBaslat";
+    case PencereIslemi::ortuler: {
+      QStringList a;
+      for (const QRect& d : k.alanlar) a << r(d);
+      return "ortuler(" + b(k.bayrak) + ";" + a.join(';') + ")";
+    }
   }
   return "?";
 }

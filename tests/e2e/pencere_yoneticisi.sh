@@ -7,13 +7,29 @@
 # window is on every desktop, also after a desktop is added and after the window
 # manager restarts. In the mini counter the keys belong to the game and the window
 # manager again; when the lock comes back, so does the block.
+# The seat is a racing rig: three monitors side by side (one wide screen split into
+# monitors), the primary in the middle. Locked, every monitor is under a window of
+# the client; in a session only the panel is left, on the primary. Monitors removed,
+# added and a new primary chosen at run time are followed, and a cover moved or
+# unmapped by another program comes back. Another program cannot
+# take the pointer while locked, and the lock's own tabs still answer clicks.
 set -u
 ISTEMCI=$1
 KASA_SIM=$2
+TUTUCU=$3  # tries another program's keyboard or pointer grab
 cd "$(dirname "$0")"
 source ./xvfb.sh
 source ./kasa_sim.sh
-xvfb_baslat 1920x1080x24 || exit 1
+xvfb_baslat 5760x1080x24 || exit 1
+# The monitor that takes the screen's output replaces the output's own whole-screen one.
+monitor() {  # monitor NAME X [output]; a NAME starting with * is the primary
+  xrandr --setmonitor "$1" "1920/508x1080/286+$2+0" "${3:-none}"
+}
+monitor sol 0 screen && monitor '*orta' 1920 && monitor sag 3840 || {
+  echo "HATA: monitörler kurulamadı"
+  exit 1
+}
+KILIT="1920 0 1920 1080"  # the primary monitor
 
 HATA=0
 hata() { echo "HATA: $*"; HATA=1; }
@@ -76,6 +92,25 @@ calistirma_sayisi() { [ -f "$IZ" ] && wc -l < "$IZ" || echo 0; }
 masaustu() { xdotool get_desktop; }
 etkin() { xdotool getactivewindow 2>/dev/null; }
 etkin_mi() { [ "$(etkin)" = "$1" ]; }
+# Is the point under a window of the client (a cover, or the lock in its frame)?
+istemcide_mi() {  # istemcide_mi X Y
+  local w
+  xdotool mousemove "$1" "$2"
+  w=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  [ -n "$w" ] || return 1
+  xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q "= $ISTEMCI_PID\$" && return 0
+  # The window manager's frame around the lock (the root window holds every window).
+  [ "$(printf '0x%x' "$w")" != "$(xwininfo -root | awk '/Window id:/{print $4}')" ] &&
+    xwininfo -tree -id "$w" 2>/dev/null | grep -q "$(printf '0x%x' "$id") "
+}
+hepsi_ortulu() { istemcide_mi 960 540 && istemcide_mi 2880 540 && istemcide_mi 4800 540; }
+yanlar_bos() { ! istemcide_mi 960 540 && ! istemcide_mi 4800 540; }
+ortu_sayisi() { xdotool search --onlyvisible --name '^tarvento VEK örtü$' 2>/dev/null | wc -l; }
+# Another program's grab: 3 is "someone else holds it".
+tutulamaz() { "$TUTUCU" "$1" >/dev/null; [ $? = 3 ]; }
+# The lock's tab row, as pixels.
+sekmeler() { import -window root -crop 560x56+3058+284 +repage png:- 2>/dev/null | md5sum; }
+sekmeler_degisti() { [ "$(sekmeler)" != "$SEKME0" ]; }
 gorunur_mu() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 her_masaustunde_mi() {
   xprop -id "$1" _NET_WM_DESKTOP 2>/dev/null | grep -q '= 4294967295$'
@@ -106,10 +141,12 @@ kasa_baslat "$KASA_SIM" --duyuru-araligi 200 --onay-gecikme -1
 kasa_bekle "ws://127.0.0.1:47800/kesu" || hata "kasa açılmadı"
 ISTEMCI_IZ=$HOME/istemci.log
 "$ISTEMCI" 2>"$ISTEMCI_IZ" &
-BASLATILANLAR+=("$!")
+ISTEMCI_PID=$!
+BASLATILANLAR+=("$ISTEMCI_PID")
 id=$(pencere_bekle "tarvento VEK" 15) || { hata "pencere görünmedi"; exit 1; }
 kasa_bekle "is seat 1" 10 || hata "istemci kasaya bağlanmadı"
-geometri_bekle "$id" "0 0 1920 1080" 5 || hata "kilit ekranı kaplamıyor: $(geometri "$id")"
+geometri_bekle "$id" "$KILIT" 5 || hata "kilit birincil monitörü kaplamıyor: $(geometri "$id")"
+kosul_bekle 3 hepsi_ortulu || hata "kilitliyken açık monitör var (örtü: $(ortu_sayisi))"
 kosul_bekle 5 bash -c "grep -q '^\[kesu\] tuşlar kilit penceresinde' '$ISTEMCI_IZ'" ||
   hata "klavye tutulmadı: $(grep kesu "$ISTEMCI_IZ")"
 kosul_bekle 5 etkin_mi "$id" || hata "kilit etkin pencere değil: $(etkin)"
@@ -147,18 +184,30 @@ kilitli_tuslar "kilitli"
 
 # Typing into the lock's member fields reaches the cashier.
 # (The blocked keys above went to the lock itself, so the fields are emptied first.)
-xdotool mousemove 1416 444 click 1
+xdotool mousemove 3336 444 click 1
 xdotool key ctrl+a BackSpace
 xdotool type --delay 30 "987654"
-xdotool mousemove 1416 568 click 1
+xdotool mousemove 3336 568 click 1
 xdotool key ctrl+a BackSpace
 xdotool type --delay 30 "4321"
 xdotool key Return
 kasa_bekle '"tip":"uyeGiris","uyeNo":"987654","sifre":"4321"' 5 ||
   hata "üye girişi kasaya ulaşmadı: $(grep uyeGiris "$KASA_GUNLUK")"
 
+# --- The pointer: another program cannot take it, and the lock's tabs still switch.
+tutulamaz isaretci || hata "kilitliyken başka program işaretçiyi tuttu"
+grep -q '^\[kesu\] işaretçi kilit penceresinde' "$ISTEMCI_IZ" || hata "işaretçi tutulmadı"
+xdotool mousemove 2880 900
+sleep 0.3
+SEKME0=$(sekmeler)
+xdotool mousemove 3483 312 click 1 mousemove 2880 900
+kosul_bekle 3 sekmeler_degisti || hata "'Süre iste' sekmesi tıklamayla açılmadı"
+SEKME0=$(sekmeler)
+xdotool mousemove 3193 312 click 1 mousemove 2880 900
+kosul_bekle 3 sekmeler_degisti || hata "'Üye girişi' sekmesine dönülmedi"
+
 # The staff dialog is a window of its own; it takes typing while the lock holds the keys.
-xdotool mousemove 1840 1018 click 1
+xdotool mousemove 3760 1018 click 1
 if pencere_bekle "Yetkili girişi" 5 >/dev/null; then
   sleep 0.5
   xdotool type --delay 30 "0000"
@@ -170,6 +219,61 @@ if pencere_bekle "Yetkili girişi" 5 >/dev/null; then
     hata "yetkili penceresi kapanmadı"
 else
   hata "yetkili penceresi açılmadı"
+fi
+
+# --- A popup's close must not open a gap: the staff field's menu, Escape, then at once
+# the window manager's keys. The keyboard is the client's at every probe.
+xdotool mousemove 3760 1018 click 1
+if dlg=$(pencere_bekle "Yetkili girişi" 5); then
+  sleep 0.5
+  c0=$(calistirma_sayisi)
+  d0=$(masaustu)
+  xdotool mousemove --window "$dlg" 210 154 click 3
+  tutulamaz klavye || hata "alanın menüsü açıkken klavye boşta"
+  xdotool key Escape super+e alt+Tab ctrl+alt+Right
+  tutulamaz klavye || hata "Escape ve pencere yöneticisi tuşlarından sonra klavye boşta"
+  sleep 1
+  tutulamaz klavye || hata "bir saniye sonra klavye boşta"
+  [ "$(calistirma_sayisi)" = "$c0" ] || hata "menüden sonra Super+E komutu çalıştı"
+  [ "$(masaustu)" = "$d0" ] || hata "menüden sonra masaüstü değişti"
+  xdotool search --onlyvisible --name "^Yetkili girişi$" >/dev/null && xdotool key Escape
+  kosul_bekle 5 bash -c '! xdotool search --onlyvisible --name "^Yetkili girişi$" >/dev/null' ||
+    hata "yetkili penceresi kapanmadı"
+else
+  hata "yetkili penceresi ikinci kez açılmadı"
+fi
+kosul_bekle 3 etkin_mi "$id" || hata "yetkili penceresinden sonra kilit etkin değil: $(etkin)"
+
+# --- Monitors change while locked: one removed and added back, then a new primary.
+xrandr --delmonitor sag
+kosul_bekle 3 bash -c '[ "$(xdotool search --onlyvisible --name "^tarvento VEK örtü$" | wc -l)" = 1 ]' ||
+  hata "kaldırılan monitörde örtü kaldı (örtü: $(ortu_sayisi))"
+monitor sag 3840
+kosul_bekle 3 hepsi_ortulu || hata "eklenen monitör örtülmedi (örtü: $(ortu_sayisi))"
+xrandr --delmonitor sag
+monitor '*sag' 3840
+geometri_bekle "$id" "3840 0 1920 1080" 3 || hata "kilit yeni birincile geçmedi: $(geometri "$id")"
+kosul_bekle 3 hepsi_ortulu || hata "birincil değişince açık monitör var"
+xrandr --delmonitor orta
+monitor '*orta' 1920
+geometri_bekle "$id" "$KILIT" 3 || hata "kilit ortaya dönmedi: $(geometri "$id")"
+kosul_bekle 3 hepsi_ortulu || hata "birincil geri gelince açık monitör var"
+[ "$(ortu_sayisi)" = 2 ] || hata "örtü sayısı $(ortu_sayisi), 2 olmalı"
+
+# --- A cover moved or unmapped by another program is back within the guard's second;
+# the game raised on that monitor stays under it.
+sol=$(for o in $(xdotool search --name '^tarvento VEK örtü$'); do
+  [ "$(geometri "$o")" = "0 0 1920 1080" ] && echo "$o"
+done | head -n1)
+if [ -n "$sol" ]; then
+  xdotool windowmove "$sol" 100 100
+  geometri_bekle "$sol" "0 0 1920 1080" 2 || hata "taşınan örtü yerine dönmedi: $(geometri "$sol")"
+  xdotool windowunmap "$sol"
+  kosul_bekle 2 gorunur_mu "$sol" || hata "gizlenen örtü geri gelmedi"
+  xdotool windowraise "$oyun"
+  kosul_bekle 2 istemcide_mi 250 500 || hata "oyun sol monitörün örtüsünün üstünde"
+else
+  hata "sol monitörün örtüsü yok"
 fi
 
 # --- Every desktop: also after a desktop is added and after the window manager restarts.
@@ -192,9 +296,11 @@ kilitli_tuslar "openbox yeniden başlayınca"
 
 # --- Session: the panel, collapsed to the mini counter by its own button.
 kasa_komut "ac 60"
-geometri_bekle "$id" "1556 16 348 1048" 5 || hata "yan panel yerinde değil: $(geometri "$id")"
+geometri_bekle "$id" "3476 16 348 1048" 5 || hata "yan panel yerinde değil: $(geometri "$id")"
+kosul_bekle 3 yanlar_bos || hata "oturumda yan monitörler örtülü (örtü: $(ortu_sayisi))"
+tutulamaz isaretci && hata "oturumda işaretçi hâlâ tutuluyor"
 xdotool mousemove --window "$id" 318 35 click 1
-geometri_bekle "$id" "1600 0 320 92" 5 || hata "mini sayaç yerinde değil: $(geometri "$id")"
+geometri_bekle "$id" "3520 0 320 92" 5 || hata "mini sayaç yerinde değil: $(geometri "$id")"
 kosul_bekle 3 bash -c "grep -q '^\[kesu\] tuşlar bırakıldı' '$ISTEMCI_IZ'" ||
   hata "oturumda klavye bırakılmadı"
 
@@ -221,10 +327,18 @@ xdotool set_desktop 0
 # --- The session closes: the lock and the block are back.
 n0=$(kilit_satirlari)
 kasa_komut "kapat"
-geometri_bekle "$id" "0 0 1920 1080" 5 || hata "oturum kapanınca kilit geri gelmedi: $(geometri "$id")"
+geometri_bekle "$id" "$KILIT" 5 || hata "oturum kapanınca kilit geri gelmedi: $(geometri "$id")"
+kosul_bekle 3 hepsi_ortulu || hata "oturum kapanınca açık monitör var"
 kosul_bekle 5 bash -c "[ \$(grep -c '^\[kesu\] tuşlar kilit penceresinde' '$ISTEMCI_IZ') -gt $n0 ]" ||
   hata "oturum kapanınca klavye tutulmadı"
 kilitli_tuslar "oturum kapanınca"
+
+# --- Time runs out in a session: every monitor is covered again within 3 s.
+kasa_komut "ac 60"
+geometri_bekle "$id" "3476 16 348 1048" 5 || hata "ikinci oturumda panel yok: $(geometri "$id")"
+kasa_komut "kalan 1"
+geometri_bekle "$id" "$KILIT" 5 || hata "süre bitince kilit gelmedi: $(geometri "$id")"
+kosul_bekle 3 hepsi_ortulu || hata "süre bitince açık monitör var (örtü: $(ortu_sayisi))"
 
 if [ "$HATA" != 0 ]; then
   echo "--- istemci:"; grep -E '^\[(kesu|vek)\]' "$ISTEMCI_IZ" | tail -20

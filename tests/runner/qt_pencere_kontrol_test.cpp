@@ -68,6 +68,91 @@ TEST(QtPencereKontrol, KapatmaReddiVeYokEtme) {
   EXPECT_FALSE(cevaplandi);  // the control went with its window
 }
 
+// Covers follow the list they are given: put back when moved or hidden, refusing a
+// close request, gone with an empty list and with the window.
+TEST(QtPencereKontrol, OrtulerListeyiIzler) {
+  QPointer<QWidget> w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+  auto* k = new QtPencereKontrol(w);
+  w->show();
+  const QRect a(-1280, 0, 1280, 1024), b(1920, 0, 1920, 1080);
+  calistir(*k, {PencereIslemi::ortuler, true, {}, {}, {a, b}});
+  QList<QPointer<QWidget>> ortuler;
+  for (QWidget* o : k->ortuler()) ortuler.append(o);
+  ASSERT_EQ(ortuler.size(), 2);
+  EXPECT_EQ(ortuler[0]->geometry(), a);
+  EXPECT_EQ(ortuler[1]->geometry(), b);
+  EXPECT_TRUE(ortuler[0]->isVisible() && ortuler[1]->isVisible());
+  EXPECT_FALSE(ortuler[0]->close());
+  EXPECT_FALSE(ortuler[0]->testAttribute(Qt::WA_QuitOnClose));
+
+  ortuler[0]->move(5, 5);
+  ortuler[1]->hide();
+  calistir(*k, {PencereIslemi::ortuler, true, {}, {}, {a, b}});
+  EXPECT_EQ(ortuler[0]->geometry(), a);
+  EXPECT_TRUE(ortuler[1]->isVisible());
+  EXPECT_EQ(k->ortuler().size(), 2);  // the same windows, none added
+
+  calistir(*k, {PencereIslemi::ortuler, false, {}, {}, {b}});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(k->ortuler().size(), 1);
+  EXPECT_EQ(k->ortuler().front()->geometry(), b);
+  calistir(*k, {PencereIslemi::ortuler});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(k->ortuler().isEmpty());
+  for (const auto& o : ortuler) EXPECT_TRUE(o.isNull());
+
+  calistir(*k, {PencereIslemi::ortuler, true, {}, {}, {a}});
+  QPointer<QWidget> kalan = k->ortuler().front();
+  k->calistir({PencereIslemi::yokEt}, {});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w.isNull());
+  EXPECT_TRUE(kalan.isNull());
+}
+
+// A cover is painted when it appears and never again: the guard's repeated steps
+// (put back, raise) cost no drawing.
+TEST(QtPencereKontrol, OrtuBirKezBoyanir) {
+  struct BoyamaSayaci : QObject {
+    int sayi = 0;
+    bool eventFilter(QObject*, QEvent* olay) override {
+      if (olay->type() == QEvent::Paint) ++sayi;
+      return false;
+    }
+  } sayac;
+  QPointer<QWidget> w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+  auto* k = new QtPencereKontrol(w);
+  w->show();
+  const QRect alan(1920, 0, 1920, 1080);
+  calistir(*k, {PencereIslemi::ortuler, true, {}, {}, {alan}});
+  ASSERT_EQ(k->ortuler().size(), 1);
+  QWidget* ortu = k->ortuler().front();
+  ortu->installEventFilter(&sayac);
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 300) QCoreApplication::processEvents();
+  const int ilk = sayac.sayi;
+  EXPECT_LE(ilk, 1);
+  for (int i = 0; i < 5; ++i) calistir(*k, {PencereIslemi::ortuler, true, {}, {}, {alan}});
+  t.restart();
+  while (t.elapsed() < 300) QCoreApplication::processEvents();
+  EXPECT_EQ(sayac.sayi, ilk);
+  delete w;
+}
+
+// Session views go where the controller says (the primary monitor), not under the pointer.
+TEST(QtPencereKontrol, HizalamaVerilenAlanda) {
+  auto* w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+  auto& k = *new QtPencereKontrol(w);
+  w->show();
+  calistir(k, {PencereIslemi::sinirlar, false, QRect(0, 0, 320, 92)});
+  calistir(k, {PencereIslemi::sagUsteHizala, false, QRect(1920, 0, 1920, 1040)});
+  EXPECT_EQ(w->frameGeometry().topRight(), QPoint(3839, 0));
+  calistir(k, {PencereIslemi::ortala, false, QRect(1920, 0, 1920, 1040)});
+  EXPECT_EQ(w->frameGeometry().center(), QRect(1920, 0, 1920, 1040).center());
+  delete w;
+}
+
 // Closing by staff destroys the window; the main screen's controller ends then and
 // still talks to the window control, so the screen has to go first.
 TEST(AnaPencere, EkranPencereKontrolundenOnceGider) {

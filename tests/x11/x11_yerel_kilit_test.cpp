@@ -10,6 +10,7 @@
 #include <xcb/xcb.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -55,6 +56,21 @@ class BaskaProgram {
   }
   void klavyeyiBirak() {
     xcb_ungrab_keyboard(c_, XCB_CURRENT_TIME);
+    esitle(c_);
+  }
+  int isaretciyiTut() {
+    esitle(qtBaglantisi());
+    auto* r = xcb_grab_pointer_reply(
+        c_,
+        xcb_grab_pointer(c_, 0, kok_, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
+                         XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+        nullptr);
+    const int durum = r ? r->status : -1;
+    std::free(r);
+    return durum;
+  }
+  void isaretciyiBirak() {
+    xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
     esitle(c_);
   }
 
@@ -109,15 +125,46 @@ TEST_F(X11KilitTest, KilitteKlavyePenceredeKalir) {
   goster();
   k.tuslariEngelle(true);
   EXPECT_EQ(k.sonuc(), Sonuc::tutuldu);
+  EXPECT_EQ(k.isaretciSonucu(), Sonuc::tutuldu);
   EXPECT_EQ(baska_.klavyeyiTut(), XCB_GRAB_STATUS_ALREADY_GRABBED);
+  EXPECT_EQ(baska_.isaretciyiTut(), XCB_GRAB_STATUS_ALREADY_GRABBED);
   k.tuslariEngelle(true);
   EXPECT_EQ(k.sonuc(), Sonuc::tutuldu);
 
   k.tuslariEngelle(false);
   EXPECT_EQ(baska_.klavyeyiTut(), XCB_GRAB_STATUS_SUCCESS);
   baska_.klavyeyiBirak();
+  EXPECT_EQ(baska_.isaretciyiTut(), XCB_GRAB_STATUS_SUCCESS);
+  baska_.isaretciyiBirak();
   EXPECT_EQ(ayiklama.satirlar,
-            (QStringList{"[kesu] tuşlar kilit penceresinde", "[kesu] tuşlar bırakıldı"}));
+            (QStringList{"[kesu] tuşlar kilit penceresinde", "[kesu] işaretçi kilit penceresinde",
+                         "[kesu] tuşlar bırakıldı"}));
+}
+
+// A popup of the client (a menu here) takes both grabs and the toolkit releases them
+// when it closes; the lock has them back before any guard step.
+TEST_F(X11KilitTest, AcilirPencereKapanincaHemenGeriAlir) {
+  X11YerelKilit k(&w_);
+  goster();
+  k.tuslariEngelle(true);
+  ASSERT_EQ(k.sonuc(), Sonuc::tutuldu);
+  QMenu menu(&w_);
+  menu.addAction(QStringLiteral("Kopyala"));
+  menu.popup(w_.geometry().center());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  menu.close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(baska_.klavyeyiTut(), XCB_GRAB_STATUS_ALREADY_GRABBED);
+  EXPECT_EQ(baska_.isaretciyiTut(), XCB_GRAB_STATUS_ALREADY_GRABBED);
+
+  // Not while the lock is released: the popup's grabs simply end.
+  k.tuslariEngelle(false);
+  menu.popup(w_.geometry().center());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  menu.close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(baska_.klavyeyiTut(), XCB_GRAB_STATUS_SUCCESS);
+  baska_.klavyeyiBirak();
 }
 
 TEST_F(X11KilitTest, GizlenipYenidenGorunenPencereKlavyeyiGeriAlir) {
@@ -139,9 +186,12 @@ TEST_F(X11KilitTest, GizlenipYenidenGorunenPencereKlavyeyiGeriAlir) {
   k.tuslariEngelle(true);
   EXPECT_EQ(k.sonuc(), Sonuc::tutuldu);
   EXPECT_EQ(baska_.klavyeyiTut(), XCB_GRAB_STATUS_ALREADY_GRABBED);
-  EXPECT_EQ(ayiklama.satirlar, (QStringList{"[kesu] tuşlar kilit penceresinde",
-                                            "[kesu] tuşlar tutulamadı: pencere görünür değil",
-                                            "[kesu] tuşlar kilit penceresinde"}));
+  EXPECT_EQ(
+      ayiklama.satirlar,
+      (QStringList{"[kesu] tuşlar kilit penceresinde", "[kesu] işaretçi kilit penceresinde",
+                   "[kesu] tuşlar tutulamadı: pencere görünür değil",
+                   "[kesu] işaretçi tutulamadı: pencere görünür değil",
+                   "[kesu] tuşlar kilit penceresinde", "[kesu] işaretçi kilit penceresinde"}));
 }
 
 TEST_F(X11KilitTest, BaskasiTutarkenSessizceYenidenDener) {
@@ -157,7 +207,27 @@ TEST_F(X11KilitTest, BaskasiTutarkenSessizceYenidenDener) {
   k.tuslariEngelle(false);
   EXPECT_EQ(ayiklama.satirlar,
             (QStringList{"[kesu] tuşlar tutulamadı: klavyeyi başka bir program tutuyor",
-                         "[kesu] tuşlar kilit penceresinde", "[kesu] tuşlar bırakıldı"}));
+                         "[kesu] işaretçi kilit penceresinde", "[kesu] tuşlar kilit penceresinde",
+                         "[kesu] tuşlar bırakıldı"}));
+}
+
+// A pointer grab taken before the lock (a game's mouse-look) cannot be broken: the
+// lock retries each step, quietly, and has it once the game lets go.
+TEST_F(X11KilitTest, IsaretciBaskasindaykenSessizceYenidenDener) {
+  test::AyiklamaYakalayici ayiklama;
+  X11YerelKilit k(&w_);
+  goster();
+  ASSERT_EQ(baska_.isaretciyiTut(), XCB_GRAB_STATUS_SUCCESS);
+  for (int i = 0; i < 3; ++i) k.tuslariEngelle(true);
+  EXPECT_EQ(k.isaretciSonucu(), Sonuc::baskasiTutuyor);
+  EXPECT_EQ(k.sonuc(), Sonuc::tutuldu);
+  baska_.isaretciyiBirak();
+  k.tuslariEngelle(true);
+  EXPECT_EQ(k.isaretciSonucu(), Sonuc::tutuldu);
+  k.tuslariEngelle(false);
+  EXPECT_EQ(ayiklama.satirlar.filter("işaretçi"),
+            (QStringList{"[kesu] işaretçi tutulamadı: işaretçiyi başka bir program tutuyor",
+                         "[kesu] işaretçi kilit penceresinde"}));
 }
 
 TEST_F(X11KilitTest, HerMasaustundeIsaretliGorunur) {
