@@ -65,7 +65,7 @@ MiniSayac::MiniSayac(MiniGirdileri girdiler, QWidget* ebeveyn)
 }
 
 void MiniSayac::yaziTipleriniKur() {
-  baslikYazi_ = tuval::yazi(font(), 14, 700, 1);
+  baslikYazi_ = tuval::yazi(font(), kBaslikBoyu, 700, 1);
   saatYazi_ = tuval::yazi(font(), 24, 800, 1);
   durumYazi_ = tuval::yazi(font(), 13, 400, 1);
 }
@@ -98,23 +98,35 @@ QRect MiniSayac::saatAlani() const {
                en, qCeil(fm.height()));
 }
 
+MiniSayac::Baslik MiniSayac::baslikIcin() const {
+  const qreal en = saatAlani().left() - kSaatArasi - kSol;
+  Baslik b{baslikYazi_, cizim_.baslik};
+  if (en <= 0) return {b.yazi, {}};
+  for (int piksel = kBaslikBoyu; piksel >= kBaslikEnKucuk; --piksel) {
+    b.yazi.setPixelSize(piksel);
+    if (QFontMetricsF(b.yazi).horizontalAdvance(b.metin) <= en) return b;
+  }
+  b.metin = QFontMetricsF(b.yazi).elidedText(b.metin, Qt::ElideRight, en);
+  return b;
+}
+
 void MiniSayac::paintEvent(QPaintEvent*) {
   QPainter p(this);
   cerceve_->ciz(p, cizim_.uyari ? tema::kIkazKenar : tema::kMiniKenar);
 
   p.setRenderHint(QPainter::TextAntialiasing);
-  const QFontMetricsF saatFm(saatYazi_), baslikFm(baslikYazi_), durumFm(durumYazi_);
+  const QFontMetricsF saatFm(saatYazi_), durumFm(durumYazi_);
   const QRect saat = saatAlani();
   const qreal taban = saat.top() + saatFm.ascent();
   p.setFont(saatYazi_);
   p.setPen(cizim_.uyari ? tema::kIkazMiniSaat : QColor(Qt::white));
   p.drawText(QPointF(saat.left() + 1, taban), cizim_.saat);
 
-  const qreal baslikEn = saat.left() - kSaatArasi - kSol;
-  if (baslikEn > 0) {
-    p.setFont(baslikYazi_);
+  const Baslik baslik = baslikIcin();
+  if (!baslik.metin.isEmpty()) {
+    p.setFont(baslik.yazi);
     p.setPen(Qt::white);
-    p.drawText(QPointF(kSol, taban), baslikFm.elidedText(cizim_.baslik, Qt::ElideRight, baslikEn));
+    p.drawText(QPointF(kSol, taban), baslik.metin);
   }
 
   const qreal durumTaban = saat.top() + saatFm.height() + kSatirArasi + durumFm.ascent();
