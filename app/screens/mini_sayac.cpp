@@ -1,6 +1,7 @@
 #include "mini_sayac.h"
 
 #include "app/core/bicim.h"
+#include "app/screens/kit/rakam.h"
 #include "app/screens/kit/simge_dugmesi.h"
 #include "app/screens/kit/tema.h"
 #include "app/screens/kit/tuval.h"
@@ -66,7 +67,7 @@ MiniSayac::MiniSayac(MiniGirdileri girdiler, QWidget* ebeveyn)
 
 void MiniSayac::yaziTipleriniKur() {
   baslikYazi_ = tuval::yazi(font(), kBaslikBoyu, 700, 1);
-  saatYazi_ = tuval::yazi(font(), 24, 800, 1);
+  saatYazi_ = rakam::esitRakamli(tuval::yazi(font(), 24, 800, 1));
   durumYazi_ = tuval::yazi(font(), 13, 400, 1);
 }
 
@@ -77,7 +78,7 @@ void MiniSayac::girdileriAyarla(MiniGirdileri girdiler) {
   ac_->eylemAyarla(ekran_yardim::eylem(&girdiler_.onAc));
   Cizim yeni = cizimIcin(girdiler_);
   if (yeni == cizim_) return;
-  // Tabular figures: a clock of the same length keeps its width, so a tick repaints
+  // Tabular figures (rakam): a clock of the same length keeps its width, so a tick repaints
   // the clock's rectangle alone.
   const bool yalnizSaat = yeni.baslik == cizim_.baslik && yeni.uyari == cizim_.uyari &&
                           yeni.durum == cizim_.durum && yeni.durumRengi == cizim_.durumRengi &&
@@ -93,7 +94,7 @@ void MiniSayac::girdileriAyarla(MiniGirdileri girdiler) {
 
 QRect MiniSayac::saatAlani() const {
   const QFontMetricsF fm(saatYazi_);
-  const int en = qCeil(fm.horizontalAdvance(cizim_.saat)) + 2;
+  const int en = qCeil(rakam::genislik(saatYazi_, cizim_.saat)) + 2;
   return QRect(cerceve_->metinSagi() - en, cerceve_->satirUstu(saatYazi_, kSatirArasi, durumYazi_),
                en, qCeil(fm.height()));
 }
@@ -118,9 +119,8 @@ void MiniSayac::paintEvent(QPaintEvent*) {
   const QFontMetricsF saatFm(saatYazi_), durumFm(durumYazi_);
   const QRect saat = saatAlani();
   const qreal taban = saat.top() + saatFm.ascent();
-  p.setFont(saatYazi_);
   p.setPen(cizim_.uyari ? tema::kIkazMiniSaat : QColor(Qt::white));
-  p.drawText(QPointF(saat.left() + 1, taban), cizim_.saat);
+  rakam::ciz(p, saatYazi_, QPointF(saat.left() + 1, taban), cizim_.saat);
 
   const Baslik baslik = baslikIcin();
   if (!baslik.metin.isEmpty()) {

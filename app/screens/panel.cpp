@@ -116,6 +116,7 @@ void Panel::kur() {
   saat.kalinlik = 800;
   saat.harfAraligi = -1.5;
   saat.renk = tema::kYuzeyMetni;
+  saat.esitRakam = true;
   saat_ = new Etiket(saat, {}, this);
   saat_->setObjectName(QStringLiteral("panelSaat"));
   ilerleme_ = new IlerlemeCubugu(tema::kIlerlemeIz, this);
