@@ -73,6 +73,20 @@ sleep 2
 kasa_komut "koptur"
 kill "$KASA_PID"
 cek oturum-mini-koptu 2
+# The panel while the link is lost: opened from the mini counter's icon.
+read -r X Y W H < <(geometri "")
+xdotool mousemove $((X + W - 26)) $((Y + H / 2)) click 1
+cek oturum-panel-koptu 2
+xdotool mousemove 10 1070
+
+# The lock screen while the link is lost: a cashier locks the seat, then goes away.
+kasa_baslat build/bin/kasa-sim --duyuru-araligi 300 --onay-gecikme -1 --masa "Masa 7"
+kasa_bekle "is seat 1" 30
+kasa_komut "ham {$DURUM,\"durum\":\"kilitli\"}"
+sleep 2
+kasa_komut "koptur"
+kill "$KASA_PID"
+cek kilit-koptu 2
 
 # A racing rig: three monitors, the lock on the primary (middle), covers beside it;
 # on a display of its own, the picture shrunk to 1920 wide.
@@ -90,7 +104,3 @@ kasa_bekle "is seat 1" 15
 sleep 2
 import -window root -resize 1920x360 "$HEDEF/kilit-uc-monitor.png"
 echo "$HEDEF/kilit-uc-monitor.png"
-exit 0
-kasa_komut "koptur"
-kill "$KASA_PID"
-cek kilit-koptu 2

@@ -36,7 +36,13 @@ kasa_bekle '"tip":"hata"' 20 || true
 sleep 2
 import -window root docs/screenshots/kurulum-red.png
 kasa_komut "kod 111111"   # the cashier accepts the seat's code now
-sleep 12
+# A refused code is offered again only after a long pause: the seat is started anew.
+ISTEMCI=${BASLATILANLAR[-1]}
+kill "$ISTEMCI"
+wait "$ISTEMCI" 2>/dev/null || true
+build/bin/tarvento_vek & BASLATILANLAR+=("$!")
+pencere_bekle "tarvento VEK" 20 >/dev/null
+sleep 8
 xdotool mousemove $YETKILI_SIMGESI click 1; sleep 1.5
 xdotool type --delay 40 "0000"; xdotool key Return; sleep 2
 import -window root docs/screenshots/yetkili-cevrimici-hata.png

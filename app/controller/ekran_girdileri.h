@@ -127,6 +127,7 @@ struct SiparisGirdileri {
   std::vector<Json> urunler;
   Eylem onKapat;
   std::function<void(const std::vector<std::pair<QString, std::int64_t>>& kalemler)> onGonder;
+  bool bagli = false;  // without the link an order would be lost: sending waits for it
 };
 
 struct MesajGirdileri {

@@ -3,6 +3,7 @@
 #include "app/core/bicim.h"
 #include "app/screens/kit/dugme.h"
 #include "app/screens/kit/tema.h"
+#include "app/screens/kit/rakam.h"
 #include "app/screens/kit/tuval.h"
 #include "cubuk_cercevesi.h"
 #include "ekran_yardim.h"
@@ -40,7 +41,7 @@ BakimCubugu::BakimCubugu(BakimGirdileri girdiler, QWidget* ebeveyn)
 
 void BakimCubugu::yaziTipleriniKur() {
   baslikYazi_ = tuval::yazi(font(), 15, 800, 1);
-  sayimYazi_ = tuval::yazi(font(), 13, 400, 1);
+  sayimYazi_ = rakam::esitRakamli(tuval::yazi(font(), 13, 400, 1));
 }
 
 QSize BakimCubugu::sizeHint() const { return tema::kBakimBoyut; }

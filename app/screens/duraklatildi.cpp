@@ -50,6 +50,7 @@ void Duraklatildi::kur() {
       etiket(t, "kalanOnYazi", 20, 400, tema::kKoyuAciklama, Qt::AlignLeft | Qt::AlignVCenter, 1,
              QStringLiteral("Kalan süreniz korunuyor: "));
   kalan_ = etiket(t, "kalanSure", 20, 800, Qt::white);
+  kalan_->esitRakamAyarla(true);
   talepYazi_ =
       etiket(t, "devamTalebi", 18, 600, tema::kKoyuBilgi, Qt::AlignCenter, 2,
              QStringLiteral("Talebiniz kasada. Görevli onaylayınca süreniz devam edecek."));

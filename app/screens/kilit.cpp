@@ -78,6 +78,7 @@ void Kilit::kur() {
       etiket(t, "kilitSalon", 16, 600, tema::kKoyuAciklama, Qt::AlignRight | Qt::AlignVCenter);
   saatYazi_ =
       etiket(t, "kilitSaat", 26, 700, tema::kKoyuUstuMetin, Qt::AlignRight | Qt::AlignVCenter);
+  saatYazi_->esitRakamAyarla(true);
 
   masaBasligi_ = MasaBasligi::kur(t, "kilitRozet", "kilitMasaAdi", "kilitAciklama");
   duyuruKutu_ = kutu(t, "kilitDuyuru", tema::kUyariZemin, tema::kIkazKenar, 12);

@@ -317,18 +317,30 @@ void Kurulum::kur() {
 
   sutun_->addStretch(1);  // what follows sits at the bottom of the card
 
-  baglan_ = new Dugme(QStringLiteral("Bağlan"), {}, 52, 16, s);
+  kaydirma_->setWidget(icerik);
+  icerik->setAutoFillBackground(false);  // setWidget turned it on; the card paints white
+
+  // The buttons below the scrolled column, so that they stay in view in every form.
+  ayak_ = new QWidget(kart);
+  ayak_->setObjectName(QStringLiteral("kurulumAyak"));
+  auto* ayak = blok(ayak_, 12);
+  ayak->setContentsMargins(kKartIc, 12, kKartIc, kKartIc - 8);
+  baglan_ = new Dugme(QStringLiteral("Bağlan"), {}, 52, 16, ayak_);
   baglan_->simgeAyarla(Simge::Tur::Baglanti);
   baglan_->setObjectName(QStringLiteral("baglan"));
   baglan_->setFixedHeight(52);
-  sutun_->addWidget(baglan_);
-  vazgec_ = new Dugme(QStringLiteral("Vazgeç"), {}, 48, 15, tema::kDinlenmeAcik, s);
+  ayak->addWidget(baglan_);
+  vazgec_ = new Dugme(QStringLiteral("Vazgeç"), {}, 48, 15, tema::kDinlenmeAcik, ayak_);
   vazgec_->setObjectName(QStringLiteral("vazgec"));
   vazgec_->setFixedHeight(48);
-  sutun_->addWidget(vazgec_);
-
-  kaydirma_->setWidget(icerik);
-  icerik->setAutoFillBackground(false);  // setWidget turned it on; the card paints white
+  ayak->addWidget(vazgec_);
+  kart->layout()->addWidget(ayak_);
+  // The buttons keep the column's width: narrower by the scroll bar while it shows.
+  QScrollBar* cubuk = kaydirma_->verticalScrollBar();
+  connect(cubuk, &QScrollBar::rangeChanged, ayak_, [ayak, cubuk](int, int enFazla) {
+    const int sag = kKartIc + (enFazla > 0 ? cubuk->sizeHint().width() : 0);
+    ayak->setContentsMargins(kKartIc, 12, sag, kKartIc - 8);
+  });
 
   connect(adres_->alan(), &QLineEdit::textChanged, this, [this] { guncelle(); });
   connect(kodAlani, &QLineEdit::textChanged, this, [this] { guncelle(); });
@@ -350,13 +362,13 @@ void Kurulum::guncelle() {
   baslik_->metinAyarla(elle ? QStringLiteral("Kurulum") : QStringLiteral("Kiralık simülatör"));
   aciklama_->setVisible(elle);
 
-  // The ownership box: at the top of the rental-simulator form, above "Bağlan" otherwise.
+  // The ownership box: at the top of the rental-simulator form, at the foot of the
+  // column (right above "Bağlan") otherwise.
   const int simdiki = sutun_->indexOf(firmaKutusu_);
-  const int hedef = elle ? sutun_->indexOf(baglan_) - 1 : sutun_->indexOf(aciklama_) + 1;
+  const int hedef = elle ? sutun_->count() - 1 : sutun_->indexOf(aciklama_) + 1;
   if (simdiki != hedef) {
     sutun_->removeWidget(firmaKutusu_);
-    sutun_->insertWidget(elle ? sutun_->indexOf(baglan_) : sutun_->indexOf(aciklama_) + 1,
-                         firmaKutusu_);
+    sutun_->insertWidget(elle ? sutun_->count() : sutun_->indexOf(aciklama_) + 1, firmaKutusu_);
   }
   firmaKutusu_->girdileriAyarla(g.firmaKutusu);
 
@@ -385,6 +397,7 @@ void Kurulum::guncelle() {
   baglan_->ayarla(QStringLiteral("Bağlan"),
                   elle && kodGecerli(kod) ? std::function<void()>([this] { kaydet(); }) : nullptr);
   vazgec_->setVisible(static_cast<bool>(g.onVazgec));
+  ayak_->setVisible(elle || g.onVazgec);
   vazgec_->ayarla(
       QStringLiteral("Vazgeç"), [this] { calistir(girdiler_.onVazgec); }, tema::kDinlenmeAcik);
 }

@@ -81,6 +81,7 @@ class Kurulum : public QWidget {
   AcKapa* gevsekAnahtari_ = nullptr;
   AkanEtiket* ipucu_ = nullptr;
   AkanEtiket* uyari_ = nullptr;
+  QWidget* ayak_ = nullptr;  // below the scrolled column: "Bağlan" and "Vazgeç"
   Dugme* baglan_ = nullptr;
   Dugme* vazgec_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "mini_sayac.h"
 
 #include "app/core/bicim.h"
+#include "app/screens/kit/rakam.h"
 #include "app/screens/kit/simge_dugmesi.h"
 #include "app/screens/kit/tema.h"
 #include "app/screens/kit/tuval.h"
@@ -65,8 +66,8 @@ MiniSayac::MiniSayac(MiniGirdileri girdiler, QWidget* ebeveyn)
 }
 
 void MiniSayac::yaziTipleriniKur() {
-  baslikYazi_ = tuval::yazi(font(), 14, 700, 1);
-  saatYazi_ = tuval::yazi(font(), 24, 800, 1);
+  baslikYazi_ = tuval::yazi(font(), kBaslikBoyu, 700, 1);
+  saatYazi_ = rakam::esitRakamli(tuval::yazi(font(), 24, 800, 1));
   durumYazi_ = tuval::yazi(font(), 13, 400, 1);
 }
 
@@ -77,7 +78,7 @@ void MiniSayac::girdileriAyarla(MiniGirdileri girdiler) {
   ac_->eylemAyarla(ekran_yardim::eylem(&girdiler_.onAc));
   Cizim yeni = cizimIcin(girdiler_);
   if (yeni == cizim_) return;
-  // Tabular figures: a clock of the same length keeps its width, so a tick repaints
+  // Tabular figures (rakam): a clock of the same length keeps its width, so a tick repaints
   // the clock's rectangle alone.
   const bool yalnizSaat = yeni.baslik == cizim_.baslik && yeni.uyari == cizim_.uyari &&
                           yeni.durum == cizim_.durum && yeni.durumRengi == cizim_.durumRengi &&
@@ -93,9 +94,21 @@ void MiniSayac::girdileriAyarla(MiniGirdileri girdiler) {
 
 QRect MiniSayac::saatAlani() const {
   const QFontMetricsF fm(saatYazi_);
-  const int en = qCeil(fm.horizontalAdvance(cizim_.saat)) + 2;
+  const int en = qCeil(rakam::genislik(saatYazi_, cizim_.saat)) + 2;
   return QRect(cerceve_->metinSagi() - en, cerceve_->satirUstu(saatYazi_, kSatirArasi, durumYazi_),
                en, qCeil(fm.height()));
+}
+
+MiniSayac::Baslik MiniSayac::baslikIcin() const {
+  const qreal en = saatAlani().left() - kSaatArasi - kSol;
+  Baslik b{baslikYazi_, cizim_.baslik};
+  if (en <= 0) return {b.yazi, {}};
+  for (int piksel = kBaslikBoyu; piksel >= kBaslikEnKucuk; --piksel) {
+    b.yazi.setPixelSize(piksel);
+    if (QFontMetricsF(b.yazi).horizontalAdvance(b.metin) <= en) return b;
+  }
+  b.metin = QFontMetricsF(b.yazi).elidedText(b.metin, Qt::ElideRight, en);
+  return b;
 }
 
 void MiniSayac::paintEvent(QPaintEvent*) {
@@ -103,18 +116,17 @@ void MiniSayac::paintEvent(QPaintEvent*) {
   cerceve_->ciz(p, cizim_.uyari ? tema::kIkazKenar : tema::kMiniKenar);
 
   p.setRenderHint(QPainter::TextAntialiasing);
-  const QFontMetricsF saatFm(saatYazi_), baslikFm(baslikYazi_), durumFm(durumYazi_);
+  const QFontMetricsF saatFm(saatYazi_), durumFm(durumYazi_);
   const QRect saat = saatAlani();
   const qreal taban = saat.top() + saatFm.ascent();
-  p.setFont(saatYazi_);
   p.setPen(cizim_.uyari ? tema::kIkazMiniSaat : QColor(Qt::white));
-  p.drawText(QPointF(saat.left() + 1, taban), cizim_.saat);
+  rakam::ciz(p, saatYazi_, QPointF(saat.left() + 1, taban), cizim_.saat);
 
-  const qreal baslikEn = saat.left() - kSaatArasi - kSol;
-  if (baslikEn > 0) {
-    p.setFont(baslikYazi_);
+  const Baslik baslik = baslikIcin();
+  if (!baslik.metin.isEmpty()) {
+    p.setFont(baslik.yazi);
     p.setPen(Qt::white);
-    p.drawText(QPointF(kSol, taban), baslikFm.elidedText(cizim_.baslik, Qt::ElideRight, baslikEn));
+    p.drawText(QPointF(kSol, taban), baslik.metin);
   }
 
   const qreal durumTaban = saat.top() + saatFm.height() + kSatirArasi + durumFm.ascent();

@@ -47,6 +47,16 @@ class MiniSayac : public QWidget {
 
   // The clock's rectangle as last laid out (tests check what a tick repaints).
   QRect saatAlani() const;
+
+  // The title as painted: it shrinks (down to kBaslikEnKucuk pixels) to fit beside the
+  // clock, and is cut with an ellipsis only below that.
+  static constexpr int kBaslikBoyu = 14;
+  static constexpr int kBaslikEnKucuk = 10;
+  struct Baslik {
+    QFont yazi;
+    QString metin;
+  };
+  Baslik baslikIcin() const;
   QSize sizeHint() const override;
 
  protected:

@@ -19,6 +19,7 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -46,13 +47,18 @@ constexpr int kReklamYukseklik = 120;
 constexpr qreal kEnKucukOlcek = 0.8;  // captions shrink at most this far, then elide
 
 // The scale (at most 1) at which a button's caption fits on one line with its side
-// space: "Kasaya yaz · 12 yeni" would otherwise lose its count to the ellipsis.
+// space: "Kasaya yaz · 12 yeni" would otherwise lose its count to the ellipsis. Fonts
+// are set in whole pixels, so each pixel size is tried from the full one down: a
+// fraction measured to fit can round back up to a size that does not.
 qreal yaziOlcegi(const QAbstractButton* d, qreal boyut, qreal yanBosluk) {
-  const qreal gereken = QFontMetricsF(tuval::yazi(d->font(), boyut, dugme_ciz::kYaziKalinligi, 1))
-                            .horizontalAdvance(d->text()) +
-                        2 * yanBosluk + 2;
-  if (d->width() <= 0 || gereken <= d->width()) return 1;
-  return std::max(kEnKucukOlcek, d->width() / gereken);
+  if (d->width() <= 0) return 1;
+  const int enKucuk = qRound(boyut * kEnKucukOlcek);
+  for (int piksel = qRound(boyut); piksel >= enKucuk; --piksel) {
+    const qreal olcek = piksel / boyut;
+    const QFontMetricsF fm(tuval::yazi(d->font(), boyut, dugme_ciz::kYaziKalinligi, olcek));
+    if (fm.horizontalAdvance(d->text()) + 2 * yanBosluk * olcek + 2 <= d->width()) return olcek;
+  }
+  return enKucuk / boyut;  // cut with an ellipsis from here
 }
 
 }  // namespace
@@ -62,7 +68,7 @@ bool Panel::uyarida(const PanelGirdileri& g) { return g.sureli && g.kalan.value_
 qreal Panel::ilerlemeOrani(const PanelGirdileri& g) {
   if (!g.sureli) return 1;
   const std::int64_t kalan = g.kalan.value_or(0);
-  const std::int64_t toplam = kalan + g.gecen;
+  const std::int64_t toplam = doygunTopla(kalan, g.gecen);
   if (toplam <= 0) return 1;
   return std::clamp(double(kalan) / double(toplam), 0.0, 1.0);
 }
@@ -110,6 +116,7 @@ void Panel::kur() {
   saat.kalinlik = 800;
   saat.harfAraligi = -1.5;
   saat.renk = tema::kYuzeyMetni;
+  saat.esitRakam = true;
   saat_ = new Etiket(saat, {}, this);
   saat_->setObjectName(QStringLiteral("panelSaat"));
   ilerleme_ = new IlerlemeCubugu(tema::kIlerlemeIz, this);

@@ -114,7 +114,7 @@ std::vector<SepetSatiri> Sepet::satirlar(const std::vector<Json>& urunler) const
     const auto urun = std::find_if(urunler.begin(), urunler.end(),
                                    [&](const Json& u) { return Siparis::kimlikIcin(u) == id; });
     if (urun == urunler.end()) continue;  // left the menu: kept, not shown, not sent
-    sonuc.push_back({id, metinBicimi(*urun, "ad"), adet, sayi(*urun, "fiyat")});
+    sonuc.push_back({id, metinBicimi(*urun, "ad"), adet, sinirliSayi(*urun, "fiyat")});
   }
   return sonuc;
 }
@@ -131,9 +131,13 @@ QStringList Siparis::kategorilerIcin(const std::vector<Json>& urunler) {
   return ekran_yardim::kategoriler(urunler, QStringLiteral("Diğer"));
 }
 
+std::int64_t Siparis::satirTutari(const SepetSatiri& satir) {
+  return doygunCarp(satir.fiyat, satir.adet);
+}
+
 std::int64_t Siparis::toplamIcin(const std::vector<SepetSatiri>& satirlar) {
   std::int64_t toplam = 0;
-  for (const SepetSatiri& s : satirlar) toplam += s.fiyat * s.adet;
+  for (const SepetSatiri& s : satirlar) toplam = doygunTopla(toplam, satirTutari(s));
   return toplam;
 }
 
@@ -183,9 +187,7 @@ void Siparis::kur() {
   nb.boyut = 13;
   nb.renk = tema::kIkincilMetin;
   nb.satirYuksekligi = 1.4;
-  not_ = new MetinBlogu(
-      nb, QStringLiteral("Sipariş kasaya gider. Onaylanınca hesabınıza eklenir ve getirilir."),
-      this);
+  not_ = new MetinBlogu(nb, {}, this);
   not_->setObjectName(QStringLiteral("siparisNotu"));
 
   satirAlani_->yerlesimAyarla([this](int en, int) { return sepetYerlestir(en); });
@@ -211,6 +213,7 @@ std::vector<SepetSatiri> Siparis::sepetSatirlari() const {
 }
 
 void Siparis::gonder() {
+  if (!girdiler_.bagli) return;  // the basket stays for the link's return
   std::vector<std::pair<QString, std::int64_t>> kalemler;
   for (const SepetSatiri& s : sepetSatirlari()) kalemler.emplace_back(s.id, s.adet);
   if (kalemler.empty()) return;
@@ -234,7 +237,7 @@ void Siparis::guncelle() {
   std::vector<KartIzgarasi::Kart> kartlar;
   for (const Json& u : gosterilenUrunler()) {
     const QString id = kimlikIcin(u);
-    kartlar.push_back({id, metinBicimi(u, "ad"), tl(sayi(u, "fiyat")), [this, id] {
+    kartlar.push_back({id, metinBicimi(u, "ad"), tl(sinirliSayi(u, "fiyat")), [this, id] {
                          sepet_.ekle(id);
                          guncelle();
                        }});
@@ -252,7 +255,7 @@ void Siparis::guncelle() {
       [&](QWidget* w, std::size_t i) {
         const SepetSatiri& s = satirlar[i];
         static_cast<SepetSatirGorunumu*>(w)->ayarla(
-            s.id, QString::number(s.adet) + QStringLiteral(" × ") + s.ad, tl(s.fiyat * s.adet),
+            s.id, QString::number(s.adet) + QStringLiteral(" × ") + s.ad, tl(satirTutari(s)),
             [this, id = s.id] {
               sepet_.azalt(id);
               guncelle();
@@ -263,7 +266,14 @@ void Siparis::guncelle() {
   toplamTutar_->metinAyarla(tl(toplamIcin(satirlar)));
   gonderDugmesi_->ayarla(
       QStringLiteral("Siparişi gönder"),
-      satirlar.empty() ? std::function<void()>() : [this] { gonder(); });
+      satirlar.empty() || !girdiler_.bagli ? std::function<void()>() : [this] { gonder(); });
+  const QString notMetni =
+      girdiler_.bagli
+          ? QStringLiteral("Sipariş kasaya gider. Onaylanınca hesabınıza eklenir ve getirilir.")
+          : QStringLiteral("Kasa bağlantısı yok. Sepetiniz duruyor; bağlantı gelince "
+                           "gönderebilirsiniz.");
+  not_->metinAyarla(notMetni);
+  not_->renklerAyarla(Qt::transparent, girdiler_.bagli ? tema::kIkincilMetin : tema::kUyariYazi);
 
   yerlestir();
 }

@@ -53,6 +53,8 @@ class Siparis : public QWidget {
   static QString kimlikIcin(const Json& urun);                           // "id" in text form
   static QString kategoriIcin(const Json& urun);                         // "Diğer" when absent
   static QStringList kategorilerIcin(const std::vector<Json>& urunler);  // first-seen order
+  // Prices come from the cashier: amounts stay at the end of int64 instead of wrapping.
+  static std::int64_t satirTutari(const SepetSatiri& satir);
   static std::int64_t toplamIcin(const std::vector<SepetSatiri>& satirlar);
 
   explicit Siparis(SiparisGirdileri girdiler, QWidget* ebeveyn = nullptr);

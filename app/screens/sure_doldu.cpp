@@ -112,7 +112,8 @@ void SureDoldu::guncelle() {
   sureBaslik_->metinAyarla(g.bilgisayarMi ? QStringLiteral("Oynanan süre")
                                           : QStringLiteral("Sürüş süresi"));
   sure_->metinAyarla(sureMetni(g.gecen));
-  ucret_->metinAyarla(tl(g.toplam - g.siparisTutari));  // not clamped: the cashier's numbers
+  // Not clamped at 0: the cashier's numbers, only kept inside int64.
+  ucret_->metinAyarla(tl(doygunCikar(g.toplam, g.siparisTutari)));
   siparis_->metinAyarla(tl(g.siparisTutari));
   toplam_->metinAyarla(tl(g.toplam));
 

@@ -223,6 +223,21 @@ TEST_F(EylemTest, HicOnaylanmamisKodCevrimdisiYetkiVermez) {
   EXPECT_EQ(s_->yanlisDeneme, 1);
 }
 
+// The order view knows whether the link is up: without it the screen keeps the basket
+// instead of sending into nothing.
+TEST_F(EylemTest, SiparisEkraniBaglantiyiBilir) {
+  kur(true);
+  durumGonder({{"durum", "acik"}, {"okunmamis", 0}});
+  std::get<PanelGirdileri>(s_->ekranTanimi()).onSiparis();
+  ASSERT_EQ(s_->gorunum(), Gorunum::siparis);
+  EXPECT_TRUE(std::get<SiparisGirdileri>(s_->ekranTanimi()).bagli);
+  kasa_.dur();
+  kasa_.kopar();
+  ASSERT_TRUE(bekle([&] { return !s_->baglanti().bagli(); }));
+  ASSERT_EQ(s_->gorunum(), Gorunum::siparis);
+  EXPECT_FALSE(std::get<SiparisGirdileri>(s_->ekranTanimi()).bagli);
+}
+
 TEST_F(EylemTest, KasaninGonderdigiYeniKodCevrimdisiGecer) {
   kur(true);
   durumGonder({{"durum", "kilitli"}});

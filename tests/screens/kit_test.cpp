@@ -1,6 +1,7 @@
 #include "app/screens/kit/dugme.h"
 #include "app/screens/kit/logo_boya.h"
 #include "app/screens/kit/marka.h"
+#include "app/screens/kit/rakam.h"
 #include "app/screens/kit/tema.h"
 #include "app/screens/kit/yetkili_simgesi.h"
 
@@ -57,6 +58,32 @@ TEST(Dugme, GorunumVeEylem) {
   EXPECT_EQ(ortaSol(c), tema::kTalepKoyu.zemin);
   QTest::mouseClick(&c, Qt::LeftButton);
   EXPECT_EQ(basildi, 1);
+}
+
+// Clocks keep their width whatever the digits, also in a font whose digits are
+// proportional (as the macOS system font's are): here "1" is narrow.
+TEST(Rakam, EsitGenislikteHucreler) {
+  const auto orantili = [](QChar c) -> qreal {
+    if (c == u'1') return 6;
+    if (c == u'7') return 9;
+    if (c.isDigit()) return 12;
+    return c == u':' ? 5 : 8;
+  };
+  const struct {
+    const char* metin;
+    std::vector<qreal> beklenen;  // each character's start, then the width
+  } durumlar[] = {
+      {"00:00", {0, 12, 24, 29, 41, 53}},   {"11:11", {3, 15, 24, 32, 44, 53}},
+      {"17:01", {3, 13.5, 24, 29, 44, 53}}, {"01:01:01", {0, 15, 24, 29, 44, 53, 58, 73, 82}},
+      {"5 dk", {0, 12, 20, 28, 36}},        {"", {0}},
+  };
+  for (const auto& d : durumlar)
+    EXPECT_EQ(rakam::konumlar(QString::fromUtf8(d.metin), orantili), d.beklenen) << d.metin;
+
+  // The screen font: the same width for every clock of one length, as painted.
+  const QFont f = rakam::esitRakamli(QFont(QStringLiteral("DejaVu Sans")));
+  EXPECT_EQ(rakam::genislik(f, QStringLiteral("11:11:11")),
+            rakam::genislik(f, QStringLiteral("08:59:40")));
 }
 
 TEST(YetkiliSimgesi, BoyutVeErisilebilirlik) {

@@ -239,7 +239,7 @@ TEST(Kurulum, BolumlerVeYenidenCizim) {
     return o.bul(ad)->mapTo(o.bul("kurulumIcerik"), QPoint()).y();  // scrolling aside
   };
   EXPECT_GT(y("firmaKutusu"), y("kurulumKod"));
-  EXPECT_LT(y("firmaKutusu"), y("baglan"));
+  EXPECT_GT(y("firmaKutusu"), y("tamEkranIpucu"));
   QTest::mouseClick(o.bul("kurulumYetkili"), Qt::LeftButton);
   EXPECT_EQ(o.yetkili, 1);
   onizle(*o.k, "kurulum-uyari");
@@ -287,7 +287,7 @@ TEST(Kurulum, BolumlerVeYenidenCizim) {
   // Back to pairing (the firm let the machine go): the typed text is still there.
   o.ayarla({});
   EXPECT_EQ(o.adres()->text(), QStringLiteral("10.0.0.5x"));
-  EXPECT_LT(y("firmaKutusu"), y("baglan"));
+  EXPECT_GT(y("firmaKutusu"), y("tamEkranIpucu"));
   EXPECT_GT(y("firmaKutusu"), y("kurulumKod"));
 }
 
@@ -427,6 +427,68 @@ TEST(CalintiEkrani, SahipVeIletisimSatirlari) {
             QStringLiteral("Hız Kiralama firması bu makineyi kayıp / çalıntı olarak bildirdi. "
                            "Makine tarvento'da kullanılamaz."));
   onizle(e, "calinti");
+}
+
+// "Bağlan" and, in staff settings, "Vazgeç" are whole in view in every form at the full
+// screen of a 1920 x 1080 and a 1366 x 768 display, however long the column above them.
+TEST(Kurulum, DugmelerHerFormdaGorunur) {
+  const auto yetkili = [](KurulumGirdileri& g) {
+    g.yetkiliAyar = true;
+    g.onYetkili = nullptr;
+    g.onVazgec = [] {};
+  };
+  const struct {
+    const char* ad;
+    std::function<void(KurulumGirdileri&)> degistir;
+  } formlar[] = {
+      {"ilk kurulum", {}},
+      {"red", [](KurulumGirdileri& g) { g.uyari = QStringLiteral("Kasa bu kodu reddetti."); }},
+      {"yetkili, uyarı, kasalar, firma kodu",
+       [&](KurulumGirdileri& g) {
+         yetkili(g);
+         g.uyari = QStringLiteral("Eşleştirme kodu yanlış.");
+         for (int i = 1; i <= 6; ++i)
+           g.kasalar.push_back({QStringLiteral("192.168.1.%1").arg(i), QStringLiteral("Salon")});
+         g.firmaKutusu.sahiplikDurumu = QStringLiteral("sahipsiz");
+         g.firmaKutusu.eslesmeKodu = QStringLiteral("K7Q2M9XA");
+       }},
+      {"uzun uyarı",
+       [&](KurulumGirdileri& g) {
+         yetkili(g);
+         g.uyari = QStringLiteral("Kasa bu kodu reddetti. ").repeated(20);
+       }},
+      {"kiralık, yetkili",
+       [&](KurulumGirdileri& g) {
+         yetkili(g);
+         g.elleEslesme = false;
+         g.firmaKutusu = {QString("sahipli"), "", "", "Hız Kiralama", "Kabin 3"};
+       }},
+      {"başka firmanın, yetkili",
+       [&](KurulumGirdileri& g) {
+         yetkili(g);
+         g.elleEslesme = false;
+         g.firmaKutusu = {QString("baskasinin"), "K7M2P9Q4", "Hız Kiralama", "", ""};
+       }},
+  };
+  for (const QSize ekran : {QSize(1920, 1080), QSize(1366, 768)}) {
+    for (const auto& f : formlar) {
+      Ortam o;
+      o.kur(f.degistir, ekran);
+      QCoreApplication::processEvents();  // layouts settle from the event loop
+      const std::string ad = f.ad + std::string(" ") + std::to_string(ekran.height());
+      const QRect kart = o.bul("kurulumKarti")->geometry();
+      int gorulen = 0;
+      for (const char* dugme : {"baglan", "vazgec"}) {
+        QWidget* d = o.bul(dugme);
+        if (!d->isVisibleTo(o.k.get())) continue;
+        ++gorulen;
+        EXPECT_EQ(d->visibleRegion(), QRegion(d->rect())) << ad << " " << dugme;
+        const QRect yer(d->mapTo(o.bul("kurulumKarti")->parentWidget(), QPoint()), d->size());
+        EXPECT_TRUE(kart.contains(yer)) << ad << " " << dugme;
+      }
+      EXPECT_GE(gorulen, 1) << ad;
+    }
+  }
 }
 
 // What staff see at full screen: the rental form for a firm's machine.

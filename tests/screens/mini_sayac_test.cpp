@@ -1,10 +1,12 @@
 #include "app/screens/mini_sayac.h"
 
+#include "app/screens/cubuk_cercevesi.h"
 #include "app/screens/kit/simge_dugmesi.h"
 #include "app/screens/kit/tema.h"
 #include "tests/screens/onizleme.h"
 
 #include <gtest/gtest.h>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <memory>
@@ -122,6 +124,50 @@ TEST(MiniSayac, UyariVeDurumSatiri) {
     EXPECT_EQ(c.durum, QString::fromUtf8(d.durum)) << d.ad;
     EXPECT_EQ(c.durumRengi, d.renk) << d.ad;
   }
+}
+
+// The title beside the clock is painted whole: the warning's " · süre bitiyor" makes it
+// shrink (never below kBaslikEnKucuk pixels) instead of losing its end; a title that
+// fits keeps its size.
+TEST(MiniSayac, BaslikSigar) {
+  const struct {
+    const char* masa;
+    std::int64_t kalan;
+    std::int64_t uyariSn;
+    bool kucuk;  // drawn smaller than kBaslikBoyu
+  } durumlar[] = {
+      {"PC 7", 3600, 300, false},       {"PC 07", 3600, 300, false},
+      {"PC 7", 200, 300, true},         {"PC 07", 59, 300, true},
+      {"Sim 12", 0, 300, true},         {"Kabin 3", 299, 300, true},
+      {"PC 07", 35999, 36000, true},    {"Salon 2 · PC 14", 3600, 300, false},
+  };
+  Ortam o;
+  o.kur();
+  for (const auto& d : durumlar) {
+    o.ayarla([&](MiniGirdileri& g) {
+      g.masaAdi = QString::fromUtf8(d.masa);
+      g.kalan = d.kalan;
+      g.uyariSn = d.uyariSn;
+    });
+    const MiniSayac::Baslik b = o.sayac->baslikIcin();
+    const std::string ad = std::string(d.masa) + " " + std::to_string(d.kalan);
+    EXPECT_EQ(b.metin, o.sayac->cizim().baslik) << ad;
+    EXPECT_LE(QFontMetricsF(b.yazi).horizontalAdvance(b.metin),
+              o.sayac->saatAlani().left() - CubukCercevesi::kSol)
+        << ad;
+    EXPECT_GE(b.yazi.pixelSize(), MiniSayac::kBaslikEnKucuk) << ad;
+    EXPECT_EQ(b.yazi.pixelSize() < MiniSayac::kBaslikBoyu, d.kucuk) << ad;
+  }
+  o.ayarla([](MiniGirdileri& g) { g.kalan = 200; });
+  test::onizle(*o.sayac, QStringLiteral("mini_uyari_baslik"));
+  // Far too long even at the smallest size: cut at that size.
+  o.ayarla([](MiniGirdileri& g) {
+    g.masaAdi = QStringLiteral("Simülatör salonu, üçüncü kabin");
+    g.kalan = 200;
+  });
+  const MiniSayac::Baslik b = o.sayac->baslikIcin();
+  EXPECT_EQ(b.yazi.pixelSize(), MiniSayac::kBaslikEnKucuk);
+  EXPECT_TRUE(b.metin.endsWith(QChar(0x2026))) << b.metin.toStdString();
 }
 
 // The border is the warning's visible sign: amber in warning, else the bar's border.

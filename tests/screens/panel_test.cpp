@@ -206,6 +206,33 @@ TEST(Panel, UzunDugmeYazilariSigar) {
     EXPECT_EQ(o.bul(ad)->sizeHint().height(), 52) << ad;
 }
 
+// Every caption is drawn whole, as painted (a fraction of a size that fit can round back
+// up to a pixel size that does not): 0 to 99 unread messages and waiting orders, each
+// request state, on the panel of a 1920 x 1080 and a 1366 x 768 display.
+TEST(Panel, DugmeYazilariHerDurumdaTamCizilir) {
+  for (const int ekranBoyu : {1080, 768}) {
+    Ortam o;
+    o.kur();
+    o.panel->resize(tema::kPanelEn, ekranBoyu - tema::kPanelAltPay);
+    for (const bool talep : {false, true}) {
+      for (int n = 0; n <= 99; ++n) {
+        o.ayarla([&](PanelGirdileri& g) {
+          g.cagri = talep;
+          g.molaTalep = talep;
+          g.okunmamis = n;
+          g.siparisBekliyor = n;
+          g.onOyunlar = [] {};
+        });
+        for (Dugme* d : o.panel->findChildren<Dugme*>()) {
+          if (!d->isVisibleTo(o.panel.get())) continue;
+          EXPECT_EQ(d->gosterilenYazi(), d->text())
+              << ekranBoyu << " " << d->objectName().toStdString() << " " << n;
+        }
+      }
+    }
+  }
+}
+
 TEST(Panel, MolaRedSatiri) {
   Ortam o;
   o.kur([](PanelGirdileri& g) { g.molaRed = true; });

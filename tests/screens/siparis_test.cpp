@@ -1,9 +1,14 @@
 #include "app/screens/siparis.h"
 
+#include "app/core/bicim.h"
+#include "app/screens/panel.h"
+#include "app/screens/sure_doldu.h"
+
 #include "app/screens/kit/cip.h"
 #include "app/screens/kit/dugme.h"
 #include "app/screens/kit/etiket.h"
 #include "app/screens/kit/kaydirma_alani.h"
+#include "app/screens/kit/metin_blogu.h"
 #include "app/screens/kit/simge_dugmesi.h"
 #include "liste_yardim.h"
 
@@ -28,6 +33,7 @@ Json urun(Json id, const char* ad, std::int64_t fiyat, std::optional<Json> kateg
 struct Ortam {
   std::vector<Kalemler> gonderilen;
   int kapat = 0;
+  bool bagli = true;
   std::unique_ptr<Siparis> ekran;
 
   SiparisGirdileri girdiler(std::vector<Json> urunler) {
@@ -36,6 +42,7 @@ struct Ortam {
     g.urunler = std::move(urunler);
     g.onKapat = [this] { ++kapat; };
     g.onGonder = [this](const Kalemler& k) { gonderilen.push_back(k); };
+    g.bagli = bagli;
     return g;
   }
   Siparis& kur(std::vector<Json> urunler) {
@@ -215,6 +222,51 @@ TEST(Siparis, GonderVeKapatKurallari) {
             QStringLiteral("Kapat"));
 }
 
+// Without the link an order would be dropped: sending waits, the basket stays and the
+// note says why; the link's return sends the same basket.
+TEST(Siparis, BaglantiYokkenGonderilmez) {
+  const QString normalNot =
+      QStringLiteral("Sipariş kasaya gider. Onaylanınca hesabınıza eklenir ve getirilir.");
+  const QString kopukNot =
+      QStringLiteral("Kasa bağlantısı yok. Sepetiniz duruyor; bağlantı gelince gönderebilirsiniz.");
+  auto notMetni = [](Ortam& o) {
+    return o.bul<MetinBlogu>(QStringLiteral("siparisNotu"))->metin();
+  };
+  Ortam o;
+  o.kur(menu());
+  o.ekle("12");
+  o.ekle("12");
+  EXPECT_TRUE(o.gonderilebilir());
+  EXPECT_EQ(notMetni(o), normalNot);
+
+  o.bagli = false;
+  o.ayarla(menu());
+  EXPECT_FALSE(o.gonderilebilir());
+  EXPECT_EQ(notMetni(o), kopukNot);
+  QTest::mouseClick(o.bul(QStringLiteral("siparisGonder")), Qt::LeftButton);
+  QTest::keyClick(o.bul(QStringLiteral("siparisGonder")), Qt::Key_Space);
+  EXPECT_TRUE(o.gonderilen.empty());
+  // Adding and taking out still work offline.
+  o.ekle("9");
+  o.azalt("9");
+  EXPECT_EQ(o.sepet(), kalemler({{"12", 2}}));
+  test::onizle(*o.ekran, "siparis_baglanti_yok");
+
+  // A screen opened without the link starts disabled too.
+  Ortam yeni;
+  yeni.bagli = false;
+  yeni.kur(menu());
+  yeni.ekle("12");
+  EXPECT_FALSE(yeni.gonderilebilir());
+
+  o.bagli = true;
+  o.ayarla(menu());
+  EXPECT_EQ(notMetni(o), normalNot);
+  o.tikla(QStringLiteral("siparisGonder"));
+  ASSERT_EQ(o.gonderilen.size(), 1u);
+  EXPECT_EQ(o.gonderilen[0], kalemler({{"12", 2}}));
+}
+
 std::vector<QString> gorunenUrunler(Ortam& o) {
   std::vector<std::pair<std::pair<int, int>, QString>> kartlar;
   for (auto* k : o.ekran->findChildren<QWidget*>()) {
@@ -288,6 +340,67 @@ TEST(Siparis, YenidenCizimDurumuKorur) {
   EXPECT_EQ(o.bul(QStringLiteral("urun:23")), kart);
   EXPECT_EQ(o.sepet(), kalemler({{"23", 1}}));
   test::onizle(*o.ekran, "siparis_uzun_menu");
+}
+
+// What the screens add up, multiply or subtract from a cashier's numbers stays at the
+// ends of int64 (the sanitizer build aborts on an overflow; release would show garbage).
+TEST(EkranTutarlari, UcSayilarTasmaz) {
+  constexpr std::int64_t kEnBuyuk = INT64_MAX, kEnKucuk = INT64_MIN;
+  auto satir = [](std::int64_t fiyat, std::int64_t adet) {
+    return SepetSatiri{QStringLiteral("1"), QStringLiteral("Kola"), adet, fiyat};
+  };
+  auto ucret = [](std::int64_t toplam, std::int64_t siparis) {
+    SureDolduGirdileri g;
+    g.toplam = toplam;
+    g.siparisTutari = siparis;
+    SureDoldu ekran(g);
+    return ekran.findChild<Etiket*>(QStringLiteral("ozetUcret"))->metin();
+  };
+  auto oran = [](std::int64_t kalan, std::int64_t gecen) {
+    PanelGirdileri g;
+    g.sureli = true;
+    g.kalan = kalan;
+    g.gecen = gecen;
+    return QString::number(Panel::ilerlemeOrani(g), 'f', 3);
+  };
+  // Five of an item whose price is at the end of int64: read as 2^61, times 5.
+  auto sepet = [] {
+    Ortam o;
+    o.kur({urun(1, "Pahalı", kEnBuyuk)});
+    for (int i = 0; i < 5; ++i) o.ekle("1");
+    return o.toplam();
+  };
+  const struct {
+    const char* ad;
+    std::function<QString()> hesap;
+    QString beklenen;
+  } durumlar[] = {
+      {"satır: en büyük × 2", [&] { return tl(Siparis::satirTutari(satir(kEnBuyuk, 2))); },
+       tl(kEnBuyuk)},
+      {"satır: en küçük × 3", [&] { return tl(Siparis::satirTutari(satir(kEnKucuk, 3))); },
+       tl(kEnKucuk)},
+      {"toplam: en büyük iki satır",
+       [&] { return tl(Siparis::toplamIcin({satir(kEnBuyuk, 1), satir(kEnBuyuk, 1)})); },
+       tl(kEnBuyuk)},
+      {"toplam: en küçük iki satır",
+       [&] { return tl(Siparis::toplamIcin({satir(kEnKucuk, 1), satir(kEnKucuk, 1)})); },
+       tl(kEnKucuk)},
+      {"toplam: taşan satır sonra eksi",
+       [&] { return tl(Siparis::toplamIcin({satir(kEnBuyuk, 2), satir(-5, 1)})); },
+       tl(kEnBuyuk - 5)},
+      {"menüden sepete", sepet, tl(kEnBuyuk)},
+      {"süre ücreti: en küçük − en büyük", [&] { return ucret(kEnKucuk, kEnBuyuk); },
+       tl(kEnKucuk)},
+      {"süre ücreti: en büyük − en küçük", [&] { return ucret(kEnBuyuk, kEnKucuk); },
+       tl(kEnBuyuk)},
+      {"ilerleme: en büyük + en büyük", [&] { return oran(kEnBuyuk, kEnBuyuk); },
+       QStringLiteral("1.000")},
+      {"ilerleme: 1 + en büyük", [&] { return oran(1, kEnBuyuk); }, QStringLiteral("0.000")},
+      {"ilerleme: en büyük + 1", [&] { return oran(kEnBuyuk, 1); }, QStringLiteral("1.000")},
+      {"ilerleme: en küçük + en küçük", [&] { return oran(kEnKucuk, kEnKucuk); },
+       QStringLiteral("1.000")},
+  };
+  for (const auto& d : durumlar) EXPECT_EQ(d.hesap(), d.beklenen) << d.ad;
 }
 
 }  // namespace

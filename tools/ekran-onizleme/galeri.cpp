@@ -277,11 +277,13 @@ std::vector<Durum> durumlar() {
     g.urunler = dizi(urunler());
     g.onKapat = kBos;
     g.onGonder = [](const std::vector<std::pair<QString, std::int64_t>>&) {};
+    g.bagli = true;
     return new Siparis(g);
   });
   ikisi(QStringLiteral("siparis-bos"), [] {
     SiparisGirdileri g;
     g.onKapat = kBos;
+    g.bagli = true;
     return new Siparis(g);
   });
   ikisi(QStringLiteral("mesaj"), [] {
@@ -319,10 +321,21 @@ std::vector<Durum> durumlar() {
     g.urunler = dizi(urunler());
     g.onKapat = kBos;
     g.onGonder = [](const std::vector<std::pair<QString, std::int64_t>>&) {};
+    g.bagli = true;
     auto* s = new Siparis(g);
     for (const char* ad : {"ekle:1", "ekle:2", "ekle:2", "kategori:Yiyecek", "ekle:4", "ekle:4",
                            "ekle:5", "azalt:1"})
       bas(*s, ad);
+    return s;
+  });
+  ikisi(QStringLiteral("siparis-koptu"), [] {
+    SiparisGirdileri g;
+    g.masaAdi = QStringLiteral("PC 07");
+    g.urunler = dizi(urunler());
+    g.onKapat = kBos;
+    g.onGonder = [](const std::vector<std::pair<QString, std::int64_t>>&) {};
+    auto* s = new Siparis(g);
+    for (const char* ad : {"ekle:1", "ekle:3"}) bas(*s, ad);
     return s;
   });
   ikisi(QStringLiteral("siparis-uzun"), [] {
@@ -332,6 +345,7 @@ std::vector<Durum> durumlar() {
       g.urunler.push_back({{"id", i}, {"ad", "Ürün " + std::to_string(i)}, {"fiyat", 750 * i}});
     g.onKapat = kBos;
     g.onGonder = [](const std::vector<std::pair<QString, std::int64_t>>&) {};
+    g.bagli = true;
     return new Siparis(g);
   });
   ikisi(QStringLiteral("oyunlar-ara"), [] {

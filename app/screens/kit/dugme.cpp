@@ -53,8 +53,23 @@ void Dugme::simgeAyarla(Simge::Tur simge) {
 
 qreal Dugme::yanBosluk() const { return gorunum_.dolu ? 12 : 14; }
 
+QFont Dugme::yaziTipi() const {
+  return tuval::yazi(font(), yaziBoyu_, dugme_ciz::kYaziKalinligi, olcek_);
+}
+
+qreal Dugme::simgeEni() const { return qRound(yaziBoyu_ * 1.35 * olcek_); }
+
+qreal Dugme::yaziAlaniEni() const {
+  const qreal alan = width() - 2 * yanBosluk() * olcek_;
+  return simge_ ? alan - simgeEni() - kSimgeAra * olcek_ : alan;
+}
+
+QString Dugme::gosterilenYazi() const {
+  return QFontMetricsF(yaziTipi()).elidedText(text(), Qt::ElideRight, yaziAlaniEni());
+}
+
 QSize Dugme::sizeHint() const {
-  const QFontMetricsF fm(tuval::yazi(font(), yaziBoyu_, dugme_ciz::kYaziKalinligi, olcek_));
+  const QFontMetricsF fm(yaziTipi());
   // An outlined button keeps two pixels for its border.
   const qreal pay = gorunum_.dolu ? 32 * olcek_ : 2 * yanBosluk() * olcek_ + 2;
   return {qRound(fm.horizontalAdvance(text()) + pay), qRound(yukseklik_ * olcek_)};
@@ -81,13 +96,12 @@ void Dugme::paintEvent(QPaintEvent*) {
     cizgi = std::max<qreal>(1, olcek_);
   }
   dugme_ciz::govde(p, *this, alan, r, zemin, gorunum_.cizgi, cizgi);
-  const QFont f = tuval::yazi(font(), yaziBoyu_, dugme_ciz::kYaziKalinligi, olcek_);
+  const QFont f = yaziTipi();
   if (simge_) {
     // Icon and caption centred together.
-    const qreal simge = qRound(yaziBoyu_ * 1.35 * olcek_);
+    const qreal simge = simgeEni();
     const qreal ara = kSimgeAra * olcek_;
-    const qreal yaziEn = std::min(QFontMetricsF(f).horizontalAdvance(text()) + 2,
-                                  alan.width() - 2 * yanBosluk() * olcek_ - simge - ara);
+    const qreal yaziEn = std::min(QFontMetricsF(f).horizontalAdvance(text()) + 2, yaziAlaniEni());
     const qreal sol = alan.center().x() - (simge + ara + yaziEn) / 2;
     Simge::ciz(p, *simge_, QRectF(sol, alan.center().y() - simge / 2, simge, simge), yaziRengi);
     dugme_ciz::yazi(p, f, QRectF(sol + simge + ara, alan.top(), yaziEn, alan.height()), text(),

@@ -28,6 +28,9 @@ class Dugme : public DugmeTabani {
   // An icon before the caption, for screens drawn at scale 1.
   void simgeAyarla(Simge::Tur simge);
 
+  // The caption as painted: cut with an ellipsis where the button is too narrow.
+  QString gosterilenYazi() const;
+
   const tema::Gorunum& gorunum() const { return gorunum_; }
   qreal yukseklik() const { return yukseklik_; }
   QSize sizeHint() const override;
@@ -38,6 +41,9 @@ class Dugme : public DugmeTabani {
 
  private:
   qreal yanBosluk() const;
+  QFont yaziTipi() const;
+  qreal simgeEni() const;
+  qreal yaziAlaniEni() const;  // the most the caption may take
 
   qreal yukseklik_;
   qreal yaziBoyu_;

@@ -1,5 +1,6 @@
 #include "etiket.h"
 
+#include "rakam.h"
 #include "tuval.h"
 
 #include <QEvent>
@@ -45,19 +46,28 @@ void Etiket::olcekAyarla(qreal olcek) {
   gecersizKil();
 }
 
+void Etiket::esitRakamAyarla(bool esit) {
+  if (esit == bicim_.esitRakam) return;
+  bicim_.esitRakam = esit;
+  gecersizKil();
+}
+
 void Etiket::gecersizKil() {
   dizildi_ = false;
   update();
 }
 
 QFont Etiket::yaziTipi() const {
-  return tuval::yazi(font(), bicim_.boyut, bicim_.kalinlik, olcek_, bicim_.harfAraligi);
+  const QFont f = tuval::yazi(font(), bicim_.boyut, bicim_.kalinlik, olcek_, bicim_.harfAraligi);
+  return bicim_.esitRakam ? rakam::esitRakamli(f) : f;
 }
 
 qreal Etiket::dogalGenislik() const {
-  const QFontMetricsF fm(yaziTipi());
+  const QFont f = yaziTipi();
+  const qreal en =
+      bicim_.esitRakam ? rakam::genislik(f, metin_) : QFontMetricsF(f).horizontalAdvance(metin_);
   // Two pixels of slack: edges are rounded to whole pixels when placed.
-  return (fm.horizontalAdvance(metin_) + 2) / olcek_ + 2 * bicim_.icX;
+  return (en + 2) / olcek_ + 2 * bicim_.icX;
 }
 
 qreal Etiket::yukseklikIcin(qreal genislik) const {
@@ -150,8 +160,18 @@ void Etiket::paintEvent(QPaintEvent*) {
   const qreal ic = height() - 2 * ust;
   if (bicim_.hiza & Qt::AlignVCenter) ust += (ic - blokYuksekligi_) / 2;
   if (bicim_.hiza & Qt::AlignBottom) ust += ic - blokYuksekligi_;
-  p.setFont(yaziTipi());
   p.setPen(bicim_.renk);
+  if (bicim_.esitRakam && !satirlar_.empty()) {
+    // One line, never cut: whoever places a clock scales it to fit.
+    const QFont f = yaziTipi();
+    const qreal en = rakam::genislik(f, metin_);
+    qreal x = 0;
+    if (bicim_.hiza & Qt::AlignHCenter) x = (genislik - en) / 2;
+    if (bicim_.hiza & Qt::AlignRight) x = genislik - en;
+    rakam::ciz(p, f, QPointF(icX + x, ust + satirlar_.front().taban), metin_);
+    return;
+  }
+  p.setFont(yaziTipi());
   for (const Satir& s : satirlar_) p.drawText(QPointF(icX + s.x, ust + s.taban), s.yazi);
 }
 

@@ -28,6 +28,7 @@ class Etiket : public QWidget {
     qreal kose = 0;                  // corner radius of the fill
     qreal icX = 0;                   // space left and right of the text
     qreal icY = 0;                   // space above and below
+    bool esitRakam = false;          // clocks and counters: tabular figures, one line
   };
 
   explicit Etiket(Bicim bicim, QString metin = {}, QWidget* ebeveyn = nullptr);
@@ -37,6 +38,7 @@ class Etiket : public QWidget {
   void kalinlikAyarla(int kalinlik);
   void zeminAyarla(const QColor& zemin, const QColor& renk);
   void olcekAyarla(qreal olcek);
+  void esitRakamAyarla(bool esit);
   const QString& metin() const { return metin_; }
   const Bicim& bicim() const { return bicim_; }
 
