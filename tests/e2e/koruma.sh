@@ -41,5 +41,26 @@ geometri_bekle "$id" "1600 0 320 92" 25 || hata "mini sayaç yerinde değil: $(g
 kasa_komut "kapat"
 geometri_bekle "$id" "0 0 1920 1080" 5 || hata "oturum kapanınca kilit geri gelmedi: $(geometri "$id")"
 
+# Another program of the session destroys the window itself (not a close request):
+# a new lock window, in place, within the guard's time; the same in a session, where
+# the time-up must still bring the lock back.
+yeni_pencere_bekle() {  # $1 = the destroyed id, $2 = geometry, $3 = seconds
+  local son=$((SECONDS + $3)) w
+  while [ $SECONDS -le $son ]; do
+    w=$(pencere_bekle "tarvento VEK" 1) && [ "$w" != "$1" ] && [ "$(geometri "$w")" = "$2" ] &&
+      { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+xdotool windowclose "$id"
+id=$(yeni_pencere_bekle "$id" "0 0 1920 1080" 3) || hata "yok edilen kilit penceresi geri gelmedi"
+kasa_komut "ac 60"
+geometri_bekle "$id" "1556 16 348 1048" 5 || hata "yeni pencerede yan panel yok: $(geometri "$id")"
+xdotool windowclose "$id"
+sleep 0.5
+kasa_komut "kapat"
+id=$(yeni_pencere_bekle "$id" "0 0 1920 1080" 4) || hata "panel yok edilince oturum sonunda kilit gelmedi"
+
 [ "$HATA" = 0 ] && echo "gerçek pencere koruması: tamam"
 exit "$HATA"

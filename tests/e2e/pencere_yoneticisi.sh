@@ -272,6 +272,9 @@ if [ -n "$sol" ]; then
   kosul_bekle 2 gorunur_mu "$sol" || hata "gizlenen örtü geri gelmedi"
   xdotool windowraise "$oyun"
   kosul_bekle 2 istemcide_mi 250 500 || hata "oyun sol monitörün örtüsünün üstünde"
+  # Destroyed outright (not a close request): a new cover in its place.
+  xdotool windowclose "$sol"
+  kosul_bekle 3 hepsi_ortulu || hata "yok edilen örtünün yerine yenisi gelmedi (örtü: $(ortu_sayisi))"
 else
   hata "sol monitörün örtüsü yok"
 fi
