@@ -170,6 +170,15 @@ kilit_satirlari() { grep -c '^\[kesu\] tuşlar kilit penceresinde' "$ISTEMCI_IZ"
 
 wm_baslat || { hata "openbox açılmadı: $(cat "$WM/gunluk")"; exit 1; }
 
+# BILESIK=picom: a compositing manager draws the screen (the client's windows included).
+if [ "${BILESIK:-}" = picom ]; then
+  picom --backend xrender --no-fading-openclose >"$WM/bilesik" 2>&1 &
+  BILESIK_PID=$!
+  BASLATILANLAR+=("$BILESIK_PID")
+  sleep 1
+  kill -0 "$BILESIK_PID" || { hata "picom açılmadı: $(tail -5 "$WM/bilesik")"; exit 1; }
+fi
+
 # The "game": a small window that logs every key it gets.
 OYUN_IZ=$HOME/oyun.log
 stdbuf -oL xev -name oyun -geometry 300x200+100+400 -event keyboard >"$OYUN_IZ" 2>&1 &
@@ -423,9 +432,12 @@ kasa_komut "kalan 1"
 geometri_bekle "$id" "$KILIT" 5 || hata "süre bitince kilit gelmedi: $(geometri "$id")"
 kosul_bekle 3 hepsi_ortulu || hata "süre bitince açık monitör var (örtü: $(ortu_sayisi))"
 
+if [ "${BILESIK:-}" = picom ] && ! kill -0 "$BILESIK_PID"; then
+  hata "picom oturum boyunca çalışmadı: $(tail -5 "$WM/bilesik")"
+fi
 if [ "$HATA" != 0 ]; then
   echo "--- istemci:"; grep -E '^\[(kesu|vek)\]' "$ISTEMCI_IZ" | tail -20
   echo "--- openbox:"; tail -5 "$WM/gunluk"
 fi
-[ "$HATA" = 0 ] && echo "pencere yöneticisi altında kilit: tamam"
+[ "$HATA" = 0 ] && echo "pencere yöneticisi altında kilit: tamam${BILESIK:+ ($BILESIK ile)}"
 exit "$HATA"
