@@ -368,6 +368,13 @@ geometri_bekle "$id" "$MINI" 5 || hata "mini sayaç yerinde değil: $(geometri "
 kosul_bekle 3 sayac_gorunur $MINI || hata "mini sayaç tam ekran oyunun altında kaldı"
 tam_etkin || hata "tıklama oyundan odağı aldı: $(etkin)"
 tam_tus_alir "mini sayaçta"
+# Dragged by its bar, though no window manager moves it.
+xdotool mousemove --window "$id" 100 50 mousedown 1 sleep 0.2 mousemove_relative -- -150 40 \
+  sleep 0.2 mousemove_relative -- -150 0 sleep 0.2 mouseup 1
+suruklendi() { [ "$(geometri "$id" | cut -d' ' -f1)" -lt 3400 ]; }
+kosul_bekle 3 suruklendi ||
+  hata "mini sayaç sürüklenmedi: $(geometri "$id")"
+tam_etkin || hata "sürükleme oyundan odağı aldı: $(etkin)"
 
 # What must not be missed: a cashier message (the panel opens with the badge on its
 # button) and the warning before the end (the warning colour).
