@@ -21,6 +21,8 @@ PACKAGES=(
   "${CALISTIR[@]}"
   libgtest-dev libgmock-dev googletest
   zbar-tools openbox openssl
+  # a compositing manager for the window-manager test
+  picom
   # monitors carved out of one wide test screen (xrandr --setmonitor)
   x11-xserver-utils
   # host operations: a private bus with a fake login manager

@@ -12,6 +12,16 @@ constexpr bool oturumda(Gorunum g) {
          g == Gorunum::mesaj || g == Gorunum::oyunlar;
 }
 
+// Views that float above the customer's game without taking its focus.
+constexpr bool yuzenGorunum(Gorunum g) {
+  return g == Gorunum::mini || g == Gorunum::panel || g == Gorunum::bakim;
+}
+
+// Session views that take typing: they take the focus and give it back when closed.
+constexpr bool odakAlanGorunum(Gorunum g) {
+  return g == Gorunum::siparis || g == Gorunum::mesaj || g == Gorunum::oyunlar;
+}
+
 // Views whose window covers the display.
 constexpr bool tamEkranGorunum(Gorunum g, bool gevsek) {
   return g == Gorunum::kilit || (g == Gorunum::kurulum && !gevsek);

@@ -40,6 +40,14 @@ enum class PencereIslemi {
   // covers that were moved, resized or hidden are put back; with bayrak they are also
   // restored and raised.
   ortuler,
+  // bayrak: the window floats above every window, a focused full-screen one included,
+  // and never takes the focus: the window system leaves it alone (no frame, no focus),
+  // and it is raised again whenever the stacking changes. Repeated, it is raised at
+  // once if something covers it. Without bayrak it is an ordinary window again.
+  yuzdur,
+  // The focus goes back to the window of another program that had it when this
+  // window last took it (if that window is still there).
+  odagiGeriVer,
 };
 
 struct PencereKomutu {

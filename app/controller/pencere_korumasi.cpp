@@ -103,7 +103,8 @@ void PencereKorumasi::sirayla(std::vector<Adim> adimlar, std::function<void()> b
 }
 
 std::vector<PencereKorumasi::Adim> PencereKorumasi::tamEkranYap(const QRect& alan) {
-  return {komut({PencereIslemi::boyutlanabilir, false}),
+  return {komut({PencereIslemi::yuzdur, false}),
+          komut({PencereIslemi::boyutlanabilir, false}),
           komut({PencereIslemi::tasinabilir, false}),
           komut({PencereIslemi::hepUstte}),
           komut({PencereIslemi::sinirlar, false, alan}),
@@ -127,7 +128,8 @@ void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v,
       if (!gevsek) {
         adimlar = tamEkranYap(d);
       } else {
-        adimlar = {komut({PencereIslemi::tasinabilir, true}),
+        adimlar = {komut({PencereIslemi::yuzdur, false}),
+                   komut({PencereIslemi::tasinabilir, true}),
                    komut({PencereIslemi::hepUstte}),
                    komut({PencereIslemi::boyutlanabilir, true}),
                    komut({PencereIslemi::boyut, false, boyut(620, 720)}),
@@ -137,28 +139,43 @@ void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v,
       break;
     case Gorunum::mini:
     case Gorunum::bakim:
-      adimlar = {komut({PencereIslemi::boyutlanabilir, false}),
-                 komut({PencereIslemi::tasinabilir, true}), komut({PencereIslemi::hepUstte}),
+      // Floating first: the window manager then has no resize of its own left to apply.
+      adimlar = {komut({PencereIslemi::yuzdur, true}),
+                 komut({PencereIslemi::boyutlanabilir, false}),
+                 komut({PencereIslemi::tasinabilir, true}),
+                 komut({PencereIslemi::hepUstte}),
                  komut({PencereIslemi::boyut, false,
                         v == Gorunum::mini ? boyut(320, 92) : boyut(320, 80)}),
                  komut({PencereIslemi::sagUsteHizala, false, gorunur})};
       break;
     case Gorunum::panel:
-    case Gorunum::mesaj:
-      adimlar = {komut({PencereIslemi::boyutlanabilir, false}),
+      adimlar = {komut({PencereIslemi::yuzdur, true}),
+                 komut({PencereIslemi::boyutlanabilir, false}),
                  komut({PencereIslemi::tasinabilir, true}), komut({PencereIslemi::hepUstte}),
+                 komut({PencereIslemi::sinirlar, false, yanPanel(d)})};
+      break;
+    case Gorunum::mesaj:
+      adimlar = {komut({PencereIslemi::yuzdur, false}),
+                 komut({PencereIslemi::boyutlanabilir, false}),
+                 komut({PencereIslemi::tasinabilir, true}),
+                 komut({PencereIslemi::hepUstte}),
                  komut({PencereIslemi::sinirlar, false, yanPanel(d)}),
                  komut({PencereIslemi::odakla})};
       break;
     case Gorunum::siparis:
     case Gorunum::oyunlar:
-      adimlar = {komut({PencereIslemi::boyutlanabilir, false}),
+      adimlar = {komut({PencereIslemi::yuzdur, false}),
+                 komut({PencereIslemi::boyutlanabilir, false}),
                  komut({PencereIslemi::tasinabilir, true}),
                  komut({PencereIslemi::hepUstte}),
                  komut({PencereIslemi::boyut, false, boyut(860, 620)}),
                  komut({PencereIslemi::ortala, false, gorunur}),
                  komut({PencereIslemi::odakla})};
       break;
+  }
+  // A view that took typing hands the keyboard back to the game it took it from.
+  if (yuzenGorunum(v) && onceki && odakAlanGorunum(*onceki)) {
+    adimlar.push_back(komut({PencereIslemi::odagiGeriVer}));
   }
   // Every monitor is free again as soon as the view leaves full screen.
   if (!tamEkranGorunum(v, gevsek)) {
@@ -179,6 +196,8 @@ void PencereKorumasi::korumaUygula(Gorunum g, std::optional<Gorunum> pencereGoru
   if (oturumda(g)) kilit_.onPlanKaydet();
   if (tam && !gevsek) kilidiOneGetir();
   if (tam) kilitBoyutunuKoru(pencereGorunumu);
+  // Restacking is followed as it happens; this step only catches what slipped by.
+  if (yuzenGorunum(g) && pencereGorunumu == g) pencere({PencereIslemi::yuzdur, true});
   if (tam && pencereGorunumu && tamEkranGorunum(*pencereGorunumu, gevsek)) {
     pencere({PencereIslemi::ortuler, !gevsek, {}, {}, ortuAlanlari()});
   }

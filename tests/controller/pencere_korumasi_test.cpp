@@ -46,8 +46,9 @@ TEST_F(KorumaTest, EkranAlaniVeYanPanel) {
 }
 
 TEST_F(KorumaTest, HerGorunumIcinDuzen) {
-  const QStringList tamEkran{"boyutlanabilir(false)",  "tasinabilir(false)", "hepUstte",
-                             "sinirlar(0,0,1280,720)", "ortuler(true;)",     "odakla"};
+  const QStringList tamEkran{"yuzdur(false)", "boyutlanabilir(false)",  "tasinabilir(false)",
+                             "hepUstte",      "sinirlar(0,0,1280,720)", "ortuler(true;)",
+                             "odakla"};
   struct Durum {
     Gorunum g;
     bool gevsek;
@@ -58,31 +59,31 @@ TEST_F(KorumaTest, HerGorunumIcinDuzen) {
       {Gorunum::kurulum, false, tamEkran},
       {Gorunum::kurulum,
        true,
-       {"ortuler(false;)", "tasinabilir(true)", "hepUstte", "boyutlanabilir(true)",
+       {"ortuler(false;)", "yuzdur(false)", "tasinabilir(true)", "hepUstte", "boyutlanabilir(true)",
         "boyut(620x720)", "ortala(0,0,1280,700)", "odakla"}},
       {Gorunum::mini,
        false,
-       {"ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
+       {"ortuler(false;)", "yuzdur(true)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
         "boyut(320x92)", "sagUsteHizala(0,0,1280,700)"}},
       {Gorunum::panel,
        false,
-       {"ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
-        "sinirlar(916,16,348,688)", "odakla"}},
+       {"ortuler(false;)", "yuzdur(true)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
+        "sinirlar(916,16,348,688)"}},
       {Gorunum::mesaj,
        false,
-       {"ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
-        "sinirlar(916,16,348,688)", "odakla"}},
+       {"ortuler(false;)", "yuzdur(false)", "boyutlanabilir(false)", "tasinabilir(true)",
+        "hepUstte", "sinirlar(916,16,348,688)", "odakla"}},
       {Gorunum::siparis,
        false,
-       {"ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
-        "boyut(860x620)", "ortala(0,0,1280,700)", "odakla"}},
+       {"ortuler(false;)", "yuzdur(false)", "boyutlanabilir(false)", "tasinabilir(true)",
+        "hepUstte", "boyut(860x620)", "ortala(0,0,1280,700)", "odakla"}},
       {Gorunum::oyunlar,
        false,
-       {"ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
-        "boyut(860x620)", "ortala(0,0,1280,700)", "odakla"}},
+       {"ortuler(false;)", "yuzdur(false)", "boyutlanabilir(false)", "tasinabilir(true)",
+        "hepUstte", "boyut(860x620)", "ortala(0,0,1280,700)", "odakla"}},
       {Gorunum::bakim,
        false,
-       {"ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
+       {"ortuler(false;)", "yuzdur(true)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
         "boyut(320x80)", "sagUsteHizala(0,0,1280,700)"}},
   };
   for (const auto& d : durumlar) {
@@ -204,12 +205,12 @@ TEST_F(KorumaTest, CevapsizPencereHerAdimiIkiSaniyeGeciktirir) {
   EXPECT_EQ(pencere_.kayit.size(), 1);
   saat_.ilerle(1);
   EXPECT_EQ(pencere_.kayit.size(), 2);
-  saat_.ilerle(5 * 2000);
+  saat_.ilerle(6 * 2000);
   EXPECT_TRUE(bitti);
-  EXPECT_EQ(ayiklama.say("[vek] pencere komutu: "), 6);
+  EXPECT_EQ(ayiklama.say("[vek] pencere komutu: "), 7);
   // A late answer changes nothing.
   for (auto& c : pencere_.bekleyenler) c({});
-  EXPECT_EQ(ayiklama.say("[vek] pencere komutu: "), 6);
+  EXPECT_EQ(ayiklama.say("[vek] pencere komutu: "), 7);
 }
 
 TEST_F(KorumaTest, KilitBoyutuIkiPikselToleransla) {
@@ -270,7 +271,52 @@ TEST_F(KorumaTest, KorumaGevsekKilitte) {
   pencere_.kayit.clear();
   k_.korumaUygula(Gorunum::mini, Gorunum::mini);
   EXPECT_EQ(kilit_.c, (QStringList{"birak", "kaydet"}));
-  EXPECT_TRUE(pencere_.kayit.isEmpty());
+  EXPECT_EQ(pencere_.kayit, QStringList{"yuzdur(true)"});
+}
+
+// The counter floats above the game and is raised again at every step; a view that
+// took typing gives the focus back to the game when it closes, and only then.
+TEST_F(KorumaTest, YuzenGorunumVeOdagiGeriVerme) {
+  struct Durum {
+    std::optional<Gorunum> onceki;
+    Gorunum yeni;
+    bool geriVerir;
+  };
+  const Durum gecisler[] = {
+      {Gorunum::siparis, Gorunum::panel, true},  {Gorunum::oyunlar, Gorunum::mini, true},
+      {Gorunum::mesaj, Gorunum::panel, true},    {Gorunum::siparis, Gorunum::mesaj, false},
+      {Gorunum::panel, Gorunum::mini, false},    {Gorunum::kilit, Gorunum::mini, false},
+      {Gorunum::siparis, Gorunum::kilit, false}, {std::nullopt, Gorunum::panel, false},
+  };
+  for (const auto& d : gecisler) {
+    pencere_.kayit.clear();
+    k_.duzenle(d.onceki, d.yeni, {});
+    const QString ad = QString::fromUtf8(d.onceki ? gorunumAdi(*d.onceki) : "-") + " -> " +
+                       QString::fromUtf8(gorunumAdi(d.yeni));
+    // Given back after the view is laid out and floating, never before.
+    const bool sonda = !pencere_.kayit.isEmpty() && pencere_.kayit.last() == "odagiGeriVer";
+    EXPECT_EQ(sonda, d.geriVerir) << ad.toStdString();
+    EXPECT_EQ(pencere_.kayit.count("odagiGeriVer"), d.geriVerir ? 1 : 0) << ad.toStdString();
+  }
+
+  struct Adim {
+    Gorunum g;
+    std::optional<Gorunum> pencere;
+    bool yukseltir;
+  };
+  const Adim adimlar[] = {
+      {Gorunum::mini, Gorunum::mini, true},        {Gorunum::panel, Gorunum::panel, true},
+      {Gorunum::bakim, Gorunum::bakim, true},      {Gorunum::panel, Gorunum::mini, false},
+      {Gorunum::siparis, Gorunum::siparis, false}, {Gorunum::kilit, Gorunum::panel, false},
+      {Gorunum::mini, std::nullopt, false},
+  };
+  for (const auto& a : adimlar) {
+    pencere_.kayit.clear();
+    k_.korumaUygula(a.g, a.pencere);
+    EXPECT_EQ(pencere_.kayit.contains("yuzdur(true)"), a.yukseltir) << gorunumAdi(a.g);
+    // The game keeps the focus while the counter floats.
+    if (yuzenGorunum(a.g)) EXPECT_FALSE(pencere_.kayit.contains("odakla")) << gorunumAdi(a.g);
+  }
 }
 
 TEST(YerelKilit, TekrarlananIstekHemenDonerHazirlikBirKez) {

@@ -31,6 +31,8 @@ QString SahtePencere::metin(const PencereKomutu& k) {
     case PencereIslemi::buyutulmusMu: return "buyutulmusMu?";
     case PencereIslemi::buyutmeyiKaldir: return "buyutmeyiKaldir";
     case PencereIslemi::suruklemeyiBaslat: return "suruklemeyiBaslat";
+    case PencereIslemi::yuzdur: return "yuzdur(" + b(k.bayrak) + ")";
+    case PencereIslemi::odagiGeriVer: return "odagiGeriVer";
     case PencereIslemi::ortuler: {
       QStringList a;
       for (const QRect& d : k.alanlar) a << r(d);

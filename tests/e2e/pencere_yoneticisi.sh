@@ -13,6 +13,9 @@
 # added and a new primary chosen at run time are followed, and a cover moved or
 # unmapped by another program comes back. Another program cannot
 # take the pointer while locked, and the lock's own tabs still answer clicks.
+# In a session a focused full-screen "game" keeps the focus and the keys, yet the
+# panel and the mini counter stay in sight above it (their pixels on the screen), as
+# do a cashier message and the warning before the end; the time-up lock covers it.
 set -u
 ISTEMCI=$1
 KASA_SIM=$2
@@ -63,6 +66,9 @@ cat > "$WM/rc.xml" <<EOF
       <action name="Execute"><command>sh -c 'echo x &gt;&gt; $IZ'</command></action>
     </keybind>
   </keyboard>
+  <applications>
+    <application title="tamoyun"><fullscreen>yes</fullscreen><focus>yes</focus></application>
+  </applications>
 </openbox_config>
 EOF
 
@@ -127,9 +133,51 @@ her_masaustunde_gorunur() {
   xdotool set_desktop 0
 }
 oyun_tuslari() { grep -c '^KeyPress' "$OYUN_IZ"; }
+# What the screen shows in a rectangle (X Y W H): a colour's share, and a fingerprint.
+bolge() { import -window root -crop "${3}x${4}+${1}+${2}" +repage png:- 2>/dev/null; }
+renk_payi() {  # renk_payi COLOUR X Y W H
+  local r=$1
+  shift
+  bolge "$@" | convert - -fuzz 6% -fill black +opaque "$r" -fill white -opaque "$r" \
+    -format '%[fx:mean]' info:
+}
+renk_var() { awk -v p="$(renk_payi "$@")" 'BEGIN { exit !(p > 0.001) }'; }
+iz() { bolge "$@" | md5sum; }
+# The client's counter is drawn there: its dark bar colour (the game is white), and
+# its clock moves.
+sayac_gorunur() {  # sayac_gorunur X Y W H
+  local b0
+  renk_var "#1B2333" "$@" || return 1
+  b0=$(iz "$@")
+  kosul_bekle 3 bash -c '[ "$(import -window root -crop "$3x$4+$1+$2" +repage png:- 2>/dev/null | md5sum)" != "$5" ]' \
+    _ "$@" "$b0"
+}
+tam_etkin() { etkin_mi "$tam"; }
+tam_tuslar() { grep -c '^KeyPress' "$TAM_IZ"; }
+# The full-screen game gets a typed key.
+tam_tus_alir() {  # tam_tus_alir WHEN
+  local t0
+  t0=$(tam_tuslar)
+  xdotool key b
+  kosul_bekle 3 bash -c "[ \$(grep -c '^KeyPress' '$TAM_IZ') -gt $t0 ]" ||
+    hata "$1: tam ekran oyun tuş almadı"
+}
+PANEL="3476 16 348 1048"
+MINI="3520 0 320 92"
+OTURUM="3476 0 364 1064"  # the panel and the mini counter
+ROZET="3493 420 150 55"   # the panel's "write to the cashier" button, with its badge
 kilit_satirlari() { grep -c '^\[kesu\] tuşlar kilit penceresinde' "$ISTEMCI_IZ"; }
 
 wm_baslat || { hata "openbox açılmadı: $(cat "$WM/gunluk")"; exit 1; }
+
+# BILESIK=picom: a compositing manager draws the screen (the client's windows included).
+if [ "${BILESIK:-}" = picom ]; then
+  picom --backend xrender --no-fading-openclose >"$WM/bilesik" 2>&1 &
+  BILESIK_PID=$!
+  BASLATILANLAR+=("$BILESIK_PID")
+  sleep 1
+  kill -0 "$BILESIK_PID" || { hata "picom açılmadı: $(tail -5 "$WM/bilesik")"; exit 1; }
+fi
 
 # The "game": a small window that logs every key it gets.
 OYUN_IZ=$HOME/oyun.log
@@ -299,11 +347,59 @@ kilitli_tuslar "openbox yeniden başlayınca"
 
 # --- Session: the panel, collapsed to the mini counter by its own button.
 kasa_komut "ac 60"
-geometri_bekle "$id" "3476 16 348 1048" 5 || hata "yan panel yerinde değil: $(geometri "$id")"
+geometri_bekle "$id" "$PANEL" 5 || hata "yan panel yerinde değil: $(geometri "$id")"
 kosul_bekle 3 yanlar_bos || hata "oturumda yan monitörler örtülü (örtü: $(ortu_sayisi))"
 tutulamaz isaretci && hata "oturumda işaretçi hâlâ tutuluyor"
+
+# A full-screen game opens and takes the focus; the panel stays in sight above it.
+TAM_IZ=$HOME/tamoyun.log
+stdbuf -oL xev -name tamoyun -geometry 400x300+2200+300 -event keyboard >"$TAM_IZ" 2>&1 &
+BASLATILANLAR+=("$!")
+tam=$(pencere_bekle tamoyun 10) || { hata "tam ekran oyun görünmedi"; exit 1; }
+kosul_bekle 5 bash -c 'xprop -id '"$tam"' _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN' ||
+  hata "oyun tam ekran değil: $(xprop -id "$tam" _NET_WM_STATE)"
+kosul_bekle 5 tam_etkin || hata "tam ekran oyun etkin değil: $(etkin)"
+sleep 0.5
+kosul_bekle 3 sayac_gorunur $PANEL || hata "panel tam ekran oyunun altında kaldı"
+tam_etkin || hata "panel oyundan odağı aldı: $(etkin)"
+ROZET0=$(iz $ROZET)
+tam_tus_alir "panel açıkken"
+
+# The panel's own button still answers, and the game keeps the focus.
 xdotool mousemove --window "$id" 318 35 click 1
-geometri_bekle "$id" "3520 0 320 92" 5 || hata "mini sayaç yerinde değil: $(geometri "$id")"
+geometri_bekle "$id" "$MINI" 5 || hata "mini sayaç yerinde değil: $(geometri "$id")"
+kosul_bekle 3 sayac_gorunur $MINI || hata "mini sayaç tam ekran oyunun altında kaldı"
+tam_etkin || hata "tıklama oyundan odağı aldı: $(etkin)"
+tam_tus_alir "mini sayaçta"
+# Dragged by its bar, though no window manager moves it.
+xdotool mousemove --window "$id" 100 50 mousedown 1 sleep 0.2 mousemove_relative -- -150 40 \
+  sleep 0.2 mousemove_relative -- -150 0 sleep 0.2 mouseup 1
+suruklendi() { [ "$(geometri "$id" | cut -d' ' -f1)" -lt 3400 ]; }
+kosul_bekle 3 suruklendi ||
+  hata "mini sayaç sürüklenmedi: $(geometri "$id")"
+tam_etkin || hata "sürükleme oyundan odağı aldı: $(etkin)"
+
+# What must not be missed: a cashier message (the panel opens with the badge on its
+# button) and the warning before the end (the warning colour).
+kasa_komut "mesaj Merhaba"
+geometri_bekle "$id" "$PANEL" 5 || hata "mesaj gelince panel açılmadı: $(geometri "$id")"
+kosul_bekle 3 bash -c '[ "$(import -window root -crop "$3x$4+$1+$2" +repage png:- 2>/dev/null | md5sum)" != "$5" ]' \
+  _ $ROZET "$ROZET0" || hata "yeni mesaj işareti görünmüyor"
+kosul_bekle 3 sayac_gorunur $PANEL || hata "mesajla açılan panel oyunun altında"
+kasa_komut "kalan 240"
+kosul_bekle 5 renk_var "#F59E0B" $OTURUM || hata "süre uyarısı görünmüyor"
+tam_etkin || hata "mesaj ve uyarı oyundan odağı aldı: $(etkin)"
+tam_tus_alir "uyarıdan sonra"
+
+# A view that takes typing (the order) takes the focus; closed, it gives it back.
+istemci_etkin() { [ "$(xdotool getactivewindow getwindowpid 2>/dev/null)" = "$ISTEMCI_PID" ]; }
+xdotool mousemove --window "$id" 94 371 click 1
+kosul_bekle 5 istemci_etkin || hata "sipariş odağı almadı: $(etkin)"
+geometri_bekle "$id" "2450 230 860 620" 5 || hata "sipariş ortada değil: $(geometri "$id")"
+xdotool mousemove --window "$id" 832 28 click 1
+kosul_bekle 5 tam_etkin || hata "sipariş kapanınca odak oyuna dönmedi: $(etkin)"
+kosul_bekle 3 sayac_gorunur $OTURUM || hata "sipariş kapanınca sayaç oyunun altında"
+tam_tus_alir "sipariş kapanınca"
 kosul_bekle 3 bash -c "grep -q '^\[kesu\] tuşlar bırakıldı' '$ISTEMCI_IZ'" ||
   hata "oturumda klavye bırakılmadı"
 
@@ -338,14 +434,20 @@ kilitli_tuslar "oturum kapanınca"
 
 # --- Time runs out in a session: every monitor is covered again within 3 s.
 kasa_komut "ac 60"
-geometri_bekle "$id" "3476 16 348 1048" 5 || hata "ikinci oturumda panel yok: $(geometri "$id")"
+geometri_bekle "$id" "$PANEL" 5 || hata "ikinci oturumda panel yok: $(geometri "$id")"
+xdotool windowactivate --sync "$tam" 2>/dev/null
+kosul_bekle 3 tam_etkin || hata "ikinci oturumda tam ekran oyun etkinleşmedi: $(etkin)"
+kosul_bekle 3 sayac_gorunur $PANEL || hata "ikinci oturumda panel oyunun altında"
 kasa_komut "kalan 1"
 geometri_bekle "$id" "$KILIT" 5 || hata "süre bitince kilit gelmedi: $(geometri "$id")"
 kosul_bekle 3 hepsi_ortulu || hata "süre bitince açık monitör var (örtü: $(ortu_sayisi))"
 
+if [ "${BILESIK:-}" = picom ] && ! kill -0 "$BILESIK_PID"; then
+  hata "picom oturum boyunca çalışmadı: $(tail -5 "$WM/bilesik")"
+fi
 if [ "$HATA" != 0 ]; then
   echo "--- istemci:"; grep -E '^\[(kesu|vek)\]' "$ISTEMCI_IZ" | tail -20
   echo "--- openbox:"; tail -5 "$WM/gunluk"
 fi
-[ "$HATA" = 0 ] && echo "pencere yöneticisi altında kilit: tamam"
+[ "$HATA" = 0 ] && echo "pencere yöneticisi altında kilit: tamam${BILESIK:+ ($BILESIK ile)}"
 exit "$HATA"
