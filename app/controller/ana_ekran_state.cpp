@@ -169,6 +169,8 @@ void AnaEkranState::tik() {
     } else if (*k > w) {
       uyarildi = false;
     }
+  } else if (oturum.durumAdi() != u"acik" && oturum.durumAdi() != u"duraklatildi") {
+    uyarildi = false;  // the next session is warned again
   }
   emit degisti();
   gorunumuAyarla();

@@ -44,6 +44,8 @@ enum class PencereIslemi {
   // and never takes the focus: the window system leaves it alone (no frame, no focus),
   // and it is raised again whenever the stacking changes. Repeated, it is raised at
   // once if something covers it. Without bayrak it is an ordinary window again.
+  // A valid dikdortgen is the new view's place: the window takes it in the same step,
+  // so that it is never shown at the old view's place with the new view, or back.
   yuzdur,
   // The focus goes back to the window of another program that had it when this
   // window last took it (if that window is still there).

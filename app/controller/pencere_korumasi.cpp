@@ -103,7 +103,7 @@ void PencereKorumasi::sirayla(std::vector<Adim> adimlar, std::function<void()> b
 }
 
 std::vector<PencereKorumasi::Adim> PencereKorumasi::tamEkranYap(const QRect& alan) {
-  return {komut({PencereIslemi::yuzdur, false}),
+  return {komut({PencereIslemi::yuzdur, false, alan}),
           komut({PencereIslemi::boyutlanabilir, false}),
           komut({PencereIslemi::tasinabilir, false}),
           komut({PencereIslemi::hepUstte}),
@@ -119,6 +119,14 @@ void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v,
   const QRect d = ekranAlani();
   const QRect gorunur = gorunurAlan();
   const auto boyut = [](int g, int y) { return QRect(0, 0, g, y); };
+  const auto ortada = [&gorunur](int g, int y) {
+    QRect r(0, 0, g, y);
+    r.moveCenter(gorunur.center());
+    return r;
+  };
+  const auto sagUstte = [&gorunur](int g, int y) {
+    return QRect(gorunur.right() + 1 - g, gorunur.top(), g, y);
+  };
   std::vector<Adim> adimlar;
   switch (v) {
     case Gorunum::kilit:
@@ -128,7 +136,7 @@ void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v,
       if (!gevsek) {
         adimlar = tamEkranYap(d);
       } else {
-        adimlar = {komut({PencereIslemi::yuzdur, false}),
+        adimlar = {komut({PencereIslemi::yuzdur, false, ortada(620, 720)}),
                    komut({PencereIslemi::tasinabilir, true}),
                    komut({PencereIslemi::hepUstte}),
                    komut({PencereIslemi::boyutlanabilir, true}),
@@ -140,7 +148,8 @@ void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v,
     case Gorunum::mini:
     case Gorunum::bakim:
       // Floating first: the window manager then has no resize of its own left to apply.
-      adimlar = {komut({PencereIslemi::yuzdur, true}),
+      adimlar = {komut({PencereIslemi::yuzdur, true,
+                        v == Gorunum::mini ? sagUstte(320, 92) : sagUstte(320, 80)}),
                  komut({PencereIslemi::boyutlanabilir, false}),
                  komut({PencereIslemi::tasinabilir, true}),
                  komut({PencereIslemi::hepUstte}),
@@ -149,13 +158,13 @@ void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v,
                  komut({PencereIslemi::sagUsteHizala, false, gorunur})};
       break;
     case Gorunum::panel:
-      adimlar = {komut({PencereIslemi::yuzdur, true}),
+      adimlar = {komut({PencereIslemi::yuzdur, true, yanPanel(d)}),
                  komut({PencereIslemi::boyutlanabilir, false}),
                  komut({PencereIslemi::tasinabilir, true}), komut({PencereIslemi::hepUstte}),
                  komut({PencereIslemi::sinirlar, false, yanPanel(d)})};
       break;
     case Gorunum::mesaj:
-      adimlar = {komut({PencereIslemi::yuzdur, false}),
+      adimlar = {komut({PencereIslemi::yuzdur, false, yanPanel(d)}),
                  komut({PencereIslemi::boyutlanabilir, false}),
                  komut({PencereIslemi::tasinabilir, true}),
                  komut({PencereIslemi::hepUstte}),
@@ -164,7 +173,7 @@ void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v,
       break;
     case Gorunum::siparis:
     case Gorunum::oyunlar:
-      adimlar = {komut({PencereIslemi::yuzdur, false}),
+      adimlar = {komut({PencereIslemi::yuzdur, false, ortada(860, 620)}),
                  komut({PencereIslemi::boyutlanabilir, false}),
                  komut({PencereIslemi::tasinabilir, true}),
                  komut({PencereIslemi::hepUstte}),
@@ -177,9 +186,11 @@ void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v,
   if (yuzenGorunum(v) && onceki && odakAlanGorunum(*onceki)) {
     adimlar.push_back(komut({PencereIslemi::odagiGeriVer}));
   }
-  // Every monitor is free again as soon as the view leaves full screen.
+  // Every monitor is free again as soon as the view leaves full screen; right after
+  // the window has taken the view's place, which comes first so that the new view is
+  // never shown at the old place.
   if (!tamEkranGorunum(v, gevsek)) {
-    adimlar.insert(adimlar.begin(), komut({PencereIslemi::ortuler}));
+    adimlar.insert(adimlar.begin() + 1, komut({PencereIslemi::ortuler}));
   }
   std::weak_ptr<bool> canli = canli_;
   sirayla(std::move(adimlar), [this, canli, onceki, v, bitti] {

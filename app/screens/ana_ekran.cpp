@@ -58,7 +58,7 @@ AnaEkran::AnaEkran(VekBaglami baglam, QWidget* ebeveyn) : QWidget(ebeveyn), bagl
   connect(durum_.get(), &AnaEkranState::degisti, this, [this] {
     if (kurulumBekliyor_) return;
     kurulumBekliyor_ = true;
-    QTimer::singleShot(0, this, [this] { yenidenKur(); });
+    QTimer::singleShot(0, this, [this] { gorunumuHazirla(); });
   });
   yenidenKur();
 }
@@ -75,10 +75,17 @@ void AnaEkran::resizeEvent(QResizeEvent* olay) {
   if (bildirim_) bildirim_->move((width() - bildirim_->width()) / 2, height() - bildirim_->height() - 16);
 }
 
+void AnaEkran::gorunumuHazirla() {
+  if (kurulumBekliyor_) yenidenKur();
+}
+
 void AnaEkran::icerikKoy(QWidget* yeni) {
   if (icerik_) {
     icerik_->hide();
-    icerik_->deleteLater();  // may be inside one of its own callbacks
+    layout()->removeWidget(icerik_);
+    // The lock stays as it was laid out, hidden; anything else goes (it may be inside
+    // one of its own callbacks).
+    if (icerik_ != kilit_) icerik_->deleteLater();
   }
   icerik_ = yeni;
   layout()->addWidget(yeni);
@@ -91,9 +98,14 @@ void AnaEkran::yenidenKur() {
   std::visit(Hepsi{
                  [this](const KilitGirdileri& g) {
                    if (auto* k = mevcut<Kilit>()) return k->girdileriAyarla(g);
-                   auto* k = new Kilit(g);
-                   k->saatAyarla(&baglam_.saat);
-                   icerikKoy(k);
+                   if (kilit_) {
+                     // Back as a new lock: nothing the last customer typed or chose.
+                     kilit_->bastanAl(g);
+                     return icerikKoy(kilit_);
+                   }
+                   kilit_ = new Kilit(g);
+                   kilit_->saatAyarla(&baglam_.saat);
+                   icerikKoy(kilit_);
                  },
                  [this](const KurulumGirdileri& g) { kur<Kurulum>(g); },
                  [this](const CalintiGirdileri& g) { kur<CalintiEkrani>(g); },

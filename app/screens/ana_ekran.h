@@ -4,6 +4,7 @@
 
 #include "app/controller/arayuz_istekleri.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -14,6 +15,7 @@ class QTimer;
 namespace vek {
 
 class AnaEkranState;
+class Kilit;
 
 // The one screen of the client: owns the controller, starts it when first shown and
 // rebuilds its content whenever the controller reports a change. The same screen
@@ -30,6 +32,10 @@ class AnaEkran : public QWidget, public ArayuzIstekleri {
   void yetkiliDialogu(bool bagli, Dene dene,
                       std::function<void(std::optional<QString>)> sonuc) override;
   void bildirim(const QString& metin) override;
+
+  // A rebuild the controller asked for, done now instead of on the next pass of the
+  // event loop (the window is about to take the new view's size).
+  Q_INVOKABLE void gorunumuHazirla();
 
  protected:
   void showEvent(QShowEvent* olay) override;
@@ -52,6 +58,9 @@ class AnaEkran : public QWidget, public ArayuzIstekleri {
   VekBaglami baglam_;
   std::unique_ptr<AnaEkranState> durum_;
   QWidget* icerik_ = nullptr;
+  // The lock screen is the screen every session returns to: kept while another one
+  // shows, hidden, and brought back instead of built anew.
+  QPointer<Kilit> kilit_;
   QLabel* bildirim_ = nullptr;
   QTimer* bildirimSuresi_ = nullptr;
   bool kurulumBekliyor_ = false;

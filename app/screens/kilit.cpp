@@ -143,6 +143,17 @@ void Kilit::girdileriAyarla(KilitGirdileri girdiler) {
   guncelle();
 }
 
+void Kilit::bastanAl(KilitGirdileri girdiler) {
+  uyeSekmesi_ = true;
+  dakika_ = 60;
+  for (Girdi* g : {uyeNo_, sifre_}) {
+    if (g) g->alan()->clear();
+  }
+  if (QWidget* odak = focusWidget()) odak->clearFocus();
+  girdileriAyarla(std::move(girdiler));
+  kabuk()->simdiyeGetir();
+}
+
 void Kilit::saatAyarla(const Saat* saat) {
   saat_ = saat;
   saatiYaz();

@@ -92,6 +92,11 @@ void TamEkran::canlandir() {
   if (isVisible()) kareZamanlayici_.start();
 }
 
+void TamEkran::simdiyeGetir() {
+  katmanlariKonumla();
+  update();
+}
+
 QPointF TamEkran::konum(qreal t) {
   const int i = std::clamp(int(std::floor(4 * t)), 0, 3);
   const qreal f = 4 * t - i;

@@ -46,6 +46,9 @@ class TamEkran : public QWidget {
   // Stops the animation at fixed phases (previews and tests); canlandir() resumes.
   void fazlariSabitle(qreal gez, qreal don);
   void canlandir();
+  // Logo and content where the animation is now: a shell kept hidden for a while is
+  // drawn right even before it is shown again.
+  void simdiyeGetir();
 
   // The wander path (top-left of the logo) and the sway offset, in canvas units.
   static QPointF konum(qreal t);

@@ -108,6 +108,16 @@ TEST_F(DenetleyiciTest, SonUyariBirKezVeEkSureyleYeniden) {
   s_->panelAcik = false;
   ilerle(600'000);
   EXPECT_TRUE(s_->uyarildi);
+
+  // The next session, open-ended at first and then given little time, is warned too.
+  durum({{"durum", "kilitli"}});
+  ilerle(1000);
+  durum({{"durum", "acik"}, {"gecen", 0}});
+  ilerle(1000);
+  s_->panelAcik = false;
+  durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 200}, {"uyariDk", 5}});
+  ilerle(1000);
+  EXPECT_TRUE(s_->panelAcik);
 }
 
 TEST_F(DenetleyiciTest, UyariSiparisAcikkenPaneliAcmazVeSifirDakikadaYok) {

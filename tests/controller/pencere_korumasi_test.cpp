@@ -46,7 +46,9 @@ TEST_F(KorumaTest, EkranAlaniVeYanPanel) {
 }
 
 TEST_F(KorumaTest, HerGorunumIcinDuzen) {
-  const QStringList tamEkran{"yuzdur(false)", "boyutlanabilir(false)",  "tasinabilir(false)",
+  // Floating or not, the window takes the view's place in the same step: never shown
+  // at the old place with the new view.
+  const QStringList tamEkran{"yuzdur(false;0,0,1280,720)", "boyutlanabilir(false)",  "tasinabilir(false)",
                              "hepUstte",      "sinirlar(0,0,1280,720)", "ortuler(true;)",
                              "odakla"};
   struct Durum {
@@ -59,32 +61,32 @@ TEST_F(KorumaTest, HerGorunumIcinDuzen) {
       {Gorunum::kurulum, false, tamEkran},
       {Gorunum::kurulum,
        true,
-       {"ortuler(false;)", "yuzdur(false)", "tasinabilir(true)", "hepUstte", "boyutlanabilir(true)",
-        "boyut(620x720)", "ortala(0,0,1280,700)", "odakla"}},
+       {"yuzdur(false;330,-10,620,720)", "ortuler(false;)", "tasinabilir(true)", "hepUstte",
+        "boyutlanabilir(true)", "boyut(620x720)", "ortala(0,0,1280,700)", "odakla"}},
       {Gorunum::mini,
        false,
-       {"ortuler(false;)", "yuzdur(true)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
-        "boyut(320x92)", "sagUsteHizala(0,0,1280,700)"}},
+       {"yuzdur(true;960,0,320,92)", "ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)",
+        "hepUstte", "boyut(320x92)", "sagUsteHizala(0,0,1280,700)"}},
       {Gorunum::panel,
        false,
-       {"ortuler(false;)", "yuzdur(true)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
-        "sinirlar(916,16,348,688)"}},
+       {"yuzdur(true;916,16,348,688)", "ortuler(false;)", "boyutlanabilir(false)",
+        "tasinabilir(true)", "hepUstte", "sinirlar(916,16,348,688)"}},
       {Gorunum::mesaj,
        false,
-       {"ortuler(false;)", "yuzdur(false)", "boyutlanabilir(false)", "tasinabilir(true)",
+       {"yuzdur(false;916,16,348,688)", "ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)",
         "hepUstte", "sinirlar(916,16,348,688)", "odakla"}},
       {Gorunum::siparis,
        false,
-       {"ortuler(false;)", "yuzdur(false)", "boyutlanabilir(false)", "tasinabilir(true)",
+       {"yuzdur(false;210,40,860,620)", "ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)",
         "hepUstte", "boyut(860x620)", "ortala(0,0,1280,700)", "odakla"}},
       {Gorunum::oyunlar,
        false,
-       {"ortuler(false;)", "yuzdur(false)", "boyutlanabilir(false)", "tasinabilir(true)",
+       {"yuzdur(false;210,40,860,620)", "ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)",
         "hepUstte", "boyut(860x620)", "ortala(0,0,1280,700)", "odakla"}},
       {Gorunum::bakim,
        false,
-       {"ortuler(false;)", "yuzdur(true)", "boyutlanabilir(false)", "tasinabilir(true)", "hepUstte",
-        "boyut(320x80)", "sagUsteHizala(0,0,1280,700)"}},
+       {"yuzdur(true;960,0,320,80)", "ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)",
+        "hepUstte", "boyut(320x80)", "sagUsteHizala(0,0,1280,700)"}},
   };
   for (const auto& d : durumlar) {
     pencere_.kayit.clear();
@@ -112,12 +114,16 @@ TEST_F(KorumaTest, BirincilMonitorVeOrtuler) {
   };
   const Durum durumlar[] = {
       {Gorunum::kilit,
-       {"sinirlar(1920,0,1920,1080)", "ortuler(true;0,0,1920,1080;3840,0,1920,1080)"}},
+       {"yuzdur(false;1920,0,1920,1080)", "sinirlar(1920,0,1920,1080)",
+        "ortuler(true;0,0,1920,1080;3840,0,1920,1080)"}},
       {Gorunum::kurulum,
        {"sinirlar(1920,0,1920,1080)", "ortuler(true;0,0,1920,1080;3840,0,1920,1080)"}},
-      {Gorunum::panel, {"ortuler(false;)", "sinirlar(3476,16,348,1048)"}},
-      {Gorunum::mini, {"ortuler(false;)", "sagUsteHizala(1920,0,1920,1040)"}},
-      {Gorunum::siparis, {"ortuler(false;)", "ortala(1920,0,1920,1040)"}},
+      {Gorunum::panel,
+       {"yuzdur(true;3476,16,348,1048)", "ortuler(false;)", "sinirlar(3476,16,348,1048)"}},
+      {Gorunum::mini,
+       {"yuzdur(true;3520,0,320,92)", "ortuler(false;)", "sagUsteHizala(1920,0,1920,1040)"}},
+      {Gorunum::siparis,
+       {"yuzdur(false;2450,210,860,620)", "ortuler(false;)", "ortala(1920,0,1920,1040)"}},
   };
   for (const auto& d : durumlar) {
     pencere_.kayit.clear();

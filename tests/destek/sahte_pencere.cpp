@@ -31,7 +31,8 @@ QString SahtePencere::metin(const PencereKomutu& k) {
     case PencereIslemi::buyutulmusMu: return "buyutulmusMu?";
     case PencereIslemi::buyutmeyiKaldir: return "buyutmeyiKaldir";
     case PencereIslemi::suruklemeyiBaslat: return "suruklemeyiBaslat";
-    case PencereIslemi::yuzdur: return "yuzdur(" + b(k.bayrak) + ")";
+    case PencereIslemi::yuzdur:
+      return "yuzdur(" + b(k.bayrak) + (k.dikdortgen.isValid() ? ";" + r(k.dikdortgen) : "") + ")";
     case PencereIslemi::odagiGeriVer: return "odagiGeriVer";
     case PencereIslemi::ortuler: {
       QStringList a;

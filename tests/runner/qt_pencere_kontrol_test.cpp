@@ -1,9 +1,20 @@
 #include "runner/qt_pencere_kontrol.h"
 
+#include "app/controller/ana_ekran_state.h"
+#include "app/controller/pencere_hazirla.h"
 #include "app/core/ayar.h"
 #include "app/core/saat.h"
+#include "app/screens/ana_ekran.h"
+#include "app/screens/kilit.h"
+#include "app/screens/panel.h"
 #include "app/screens/vek_app.h"
 #include "runner/ana_pencere.h"
+#include "tests/destek/sahte_kasa.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -188,6 +199,87 @@ TEST(AnaPencere, IlkKareIsiGosterildiktenSonraBirKezCalisir) {
   pencere.show();
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   EXPECT_EQ(calisma, 1);
+}
+
+// A session and back, with the real window control: the window takes each view's size
+// only once the view is in it (never the lock at the panel's size or the panel at the
+// screen's), and the lock that comes back is the same widget, as new.
+TEST(AnaPencere, GorunumPencereBoyutundanOnceGelirKilitSaklanir) {
+  QTemporaryDir tmp;
+  QtSaat saat;
+  Ayar ayar = Ayar::oku(AyarOrtami{tmp.path(), QStringLiteral("masa-1"), &saat});
+  test::SahteKasa kasa;
+  ayar.kod = QStringLiteral("123456");
+  ayar.kasaAdres = kasa.adres();
+  QtEkranBilgisi ekranlar;
+  auto* pencere = new AnaPencere;
+  auto* kontrol = new QtPencereKontrol(pencere);
+  pencereyiHazirla(*kontrol, [] {});
+  auto* ana = static_cast<AnaEkran*>(VekApp::anaEkranYap(
+      VekBaglami{ayar, saat, *kontrol, ekranlar, true, QStringLiteral("masa-1"), {}}, pencere));
+  pencere->icerikKoy(ana);
+  const QRect alan = QGuiApplication::primaryScreen()->geometry();
+  const QRect panel = PencereKorumasi::yanPanel(alan);
+
+  // Every size the window takes, with the view it holds at that moment.
+  QStringList boyutlar;
+  struct Izleyici : QObject {
+    std::function<void(QObject*)> f;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Resize) f(o);
+      return false;
+    }
+  } izleyici;
+  izleyici.f = [&](QObject* o) {
+    if (auto* k = qobject_cast<Kilit*>(o)) {  // the lock laid out at another size
+      if (k->size() != alan.size())
+        boyutlar << QStringLiteral("kilit içi %1x%2").arg(k->width()).arg(k->height());
+      return;
+    }
+    const char* ad = qobject_cast<Kilit*>(ana->icerik())   ? "kilit"
+                     : qobject_cast<Panel*>(ana->icerik()) ? "panel"
+                                                           : "başka";
+    boyutlar << QStringLiteral("%1 %2x%3")
+                    .arg(QLatin1String(ad))
+                    .arg(pencere->width())
+                    .arg(pencere->height());
+  };
+  pencere->installEventFilter(&izleyici);
+
+  ASSERT_TRUE(test::bekle([&] { return !kasa.tipi("merhaba").empty() && pencere->isVisible(); },
+                          10000));
+  ASSERT_TRUE(test::bekle([&] { return pencere->size() == alan.size(); }, 5000));
+  auto* kilit = qobject_cast<Kilit*>(ana->icerik());
+  ASSERT_NE(kilit, nullptr);
+  kilit->installEventFilter(&izleyici);
+  kilit->findChild<QLineEdit*>(QStringLiteral("uyeNo"))->setText(QStringLiteral("4711"));
+  kilit->findChild<QLineEdit*>(QStringLiteral("sifre"))->setText(QStringLiteral("gizli"));
+  kilit->findChild<QAbstractButton*>(QStringLiteral("sekmeSure"))->click();
+  kilit->findChild<QAbstractButton*>(QStringLiteral("sure120"))->click();
+  ASSERT_FALSE(kilit->uyeSekmesi());
+  ASSERT_EQ(kilit->dakika(), 120);
+
+  boyutlar.clear();
+  kasa.gonder(Json{{"tip", "durum"}, {"durum", "acik"}, {"cihaz", "pc"}});
+  ASSERT_TRUE(test::bekle([&] { return pencere->geometry() == panel; }, 5000));
+  QPointer<Kilit> saklanan = kilit;
+  ASSERT_TRUE(saklanan);
+  EXPECT_FALSE(saklanan->isVisible());
+  kasa.gonder(Json{{"tip", "durum"}, {"durum", "kilitli"}, {"cihaz", "pc"}});
+  ASSERT_TRUE(test::bekle([&] { return pencere->size() == alan.size(); }, 5000));
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+
+  const QString tam = QStringLiteral("%1x%2").arg(alan.width()).arg(alan.height());
+  const QString yan = QStringLiteral("%1x%2").arg(panel.width()).arg(panel.height());
+  EXPECT_EQ(boyutlar.join(u'|').toStdString(), ("panel " + yan + "|kilit " + tam).toStdString());
+  EXPECT_EQ(ana->icerik(), saklanan.data());
+  EXPECT_TRUE(saklanan->isVisible());
+  EXPECT_TRUE(saklanan->findChild<QLineEdit*>(QStringLiteral("uyeNo"))->text().isEmpty());
+  EXPECT_TRUE(saklanan->findChild<QLineEdit*>(QStringLiteral("sifre"))->text().isEmpty());
+  EXPECT_TRUE(saklanan->uyeSekmesi());
+  EXPECT_EQ(saklanan->dakika(), 60);
+  ana->durum().bitir();
+  delete pencere;
 }
 
 TEST(QtPencereKontrol, TasimaVeBoyutOlaylariBildirilir) {
