@@ -24,6 +24,7 @@ ACILIS_TEKRAR=5
 BEKLEME=10   # seconds on the lock screen before the memory is read
 CPU_SURE=30
 DEGISIM=200
+ILK_KARE=70     # changes watched from outside for the first complete frame
 IZLEME_SURE=60  # seconds of screen watching at one frame a second, per frame size
 KARE=50         # frames per size for the capture times
 
@@ -139,16 +140,32 @@ DURMA=$(grep "kare (" <<<"$YAKALAMA" | grep -o "en uzun durması [0-9.]* ms" | a
 BOS_DURMA=$(grep "kare yokken" <<<"$YAKALAMA" | grep -o "[0-9.]* ms" | awk '{print $1}')
 
 # 6. "durum" frame to the view decision, and to the real window arranged.
-echo "durum -> görünüm: $DEGISIM değişim" >&2
+echo "durum -> görünüm: $DEGISIM değişim, ilk tam kare $ILK_KARE değişim" >&2
 KARAR=$(timeout 120 "$BIN/bench_durum_gecikmesi" "$DEGISIM") || dur "bench_durum_gecikmesi: $KARAR"
-PENCERE=$(timeout 600 "$BIN/bench_pencere_gecikmesi" "$DEGISIM") || dur "bench_pencere_gecikmesi: $PENCERE"
+PENCERE=$(timeout 900 "$BIN/bench_pencere_gecikmesi" "$DEGISIM" "$ILK_KARE") ||
+  dur "bench_pencere_gecikmesi: $PENCERE"
 sayi() { grep -o "$1 [0-9.]* ms" <<<"$2" | head -n1 | awk '{print $2}'; }
 KARAR_MEDYAN=$(sayi medyan "$KARAR")
 KARAR_P99=$(sayi p99 "$KARAR")
-PENCERE_SATIR=$(grep 'pencere yerleşti' <<<"$PENCERE")
+PENCERE_SATIR=$(grep '^durum -> pencere yerleşti' <<<"$PENCERE")
 PENCERE_MEDYAN=$(sayi medyan "$PENCERE_SATIR")
 PENCERE_P99=$(sayi p99 "$PENCERE_SATIR")
-PENCERE_ICI_KARAR=$(grep 'görünüm kararı' <<<"$PENCERE")
+ILK_SATIR=$(grep '^durum -> ilk tam kare' <<<"$PENCERE")
+ILK_MEDYAN=$(sayi medyan "$ILK_SATIR")
+ILK_P99=$(sayi p99 "$ILK_SATIR")
+ILK_YOK=$(grep -o 'yakalanamayan: [0-9]*' <<<"$ILK_SATIR" | awk '{print $2}')
+# The slowest change: the largest median and the largest p99 over the kinds of change.
+en_kotu() {  # en_kotu "pencere yerleşti"|"ilk tam kare" medyan|p99
+  grep "^  .*$1 medyan" <<<"$PENCERE" | grep -o "$2 [0-9.]* ms" | awk '{print $2}' | sort -g |
+    tail -n1
+}
+PENCERE_EN_MEDYAN=$(en_kotu "pencere yerleşti" medyan)
+PENCERE_EN_P99=$(en_kotu "pencere yerleşti" p99)
+ILK_EN_MEDYAN=$(en_kotu "ilk tam kare" medyan)
+ILK_EN_P99=$(en_kotu "ilk tam kare" p99)
+# met when both figures are within their limits
+iki_karar() { awk -v a="$1" -v b="$2" -v s="$3" -v t="$4" \
+  'BEGIN{print (a != "" && b != "" && a <= s && b <= t) ? "met" : "missed"}'; }
 
 # 7. The lock screen on three monitors (the lock on the middle one, covers beside it),
 # on a display of its own.
@@ -156,18 +173,19 @@ echo "kilit ekranı, üç monitör: ${CPU_SURE} s" >&2
 ISTEMCI_KILIT3_CPU=$(MONITOR=3 bash bench/cpu.sh "$CPU_SURE" kilit | awk '/istemci: kilit/{print $NF}')
 YUK_SON=$(yuk)
 
-SINIR_ACILIS=$(awk -v t="$TABAN_ACILIS" 'BEGIN{print 1.5 * t}')
-SINIR_RSS=$(awk -v t="$TABAN_RSS" 'BEGIN{print 1.5 * t}')
+SINIR_ACILIS=$(awk -v t="$TABAN_ACILIS" 'BEGIN{print 1.3 * t}')
+SINIR_RSS=$(awk -v t="$TABAN_RSS" 'BEGIN{print 1.4 * t}')
 cat <<EOF
 
 | measure | client | floor | client / floor | target | verdict |
 |---|---|---|---|---|---|
-| start-up to window shown (median of $((ACILIS_TUR * ACILIS_TEKRAR)) in $ACILIS_TUR alternating rounds, after one warm-up start) | $ISTEMCI_ACILIS ms | $TABAN_ACILIS ms | $(oran "$ISTEMCI_ACILIS" "$TABAN_ACILIS") | ≤ 1.5 × floor | $(karar "$ISTEMCI_ACILIS" "$SINIR_ACILIS") |
-| resident memory after ${BEKLEME} s on the lock screen | $ISTEMCI_RSS MB | $TABAN_RSS MB | $(oran "$ISTEMCI_RSS" "$TABAN_RSS") | ≤ 1.5 × floor | $(karar "$ISTEMCI_RSS" "$SINIR_RSS") |
-| CPU of one core, lock screen (${CPU_SURE} s) | $ISTEMCI_KILIT_CPU % | $TABAN_CPU % | — | ≤ 5 % | $(karar "$ISTEMCI_KILIT_CPU" 5) |
-| CPU of one core, mini counter (${CPU_SURE} s) | $ISTEMCI_MINI_CPU % | $TABAN_CPU % | — | ≤ 0.5 % | $(karar "$ISTEMCI_MINI_CPU" 0.5) |
+| start-up to window shown (median of $((ACILIS_TUR * ACILIS_TEKRAR)) in $ACILIS_TUR alternating rounds, after one warm-up start) | $ISTEMCI_ACILIS ms | $TABAN_ACILIS ms | $(oran "$ISTEMCI_ACILIS" "$TABAN_ACILIS") | ≤ 1.3 × floor | $(karar "$ISTEMCI_ACILIS" "$SINIR_ACILIS") |
+| resident memory after ${BEKLEME} s on the lock screen | $ISTEMCI_RSS MB | $TABAN_RSS MB | $(oran "$ISTEMCI_RSS" "$TABAN_RSS") | ≤ 1.4 × floor | $(karar "$ISTEMCI_RSS" "$SINIR_RSS") |
+| CPU of one core, lock screen animating (${CPU_SURE} s) | $ISTEMCI_KILIT_CPU % | $TABAN_CPU % | — | ≤ 2.5 % | $(karar "$ISTEMCI_KILIT_CPU" 2.5) |
+| CPU of one core, mini counter (${CPU_SURE} s) | $ISTEMCI_MINI_CPU % | $TABAN_CPU % | — | ≤ 0.2 % | $(karar "$ISTEMCI_MINI_CPU" 0.2) |
 | CPU of one core, lock screen on three monitors (${CPU_SURE} s, lock on the middle one, static covers beside it) | $ISTEMCI_KILIT3_CPU % | $TABAN_CPU % | — | ≤ 5 % | $(karar "$ISTEMCI_KILIT3_CPU" 5) |
-| "durum" frame to window arranged ($DEGISIM changes) | median $PENCERE_MEDYAN ms, p99 $PENCERE_P99 ms | — | — | — | — |
+| "durum" frame to window arranged, every change incl. back to the lock ($DEGISIM changes; slowest kind of change: median $PENCERE_EN_MEDYAN ms, p99 $PENCERE_EN_P99 ms) | median $PENCERE_MEDYAN ms, p99 $PENCERE_P99 ms | — | — | median ≤ 10 ms, p99 ≤ 33 ms, each kind | $(iki_karar "$PENCERE_EN_MEDYAN" "$PENCERE_EN_P99" 10 33) |
+| "durum" frame to the new view's first complete frame at its geometry, seen from outside ($ILK_KARE changes; slowest kind: median $ILK_EN_MEDYAN ms, p99 $ILK_EN_P99 ms; none complete within 120 ms: $ILK_YOK) | median $ILK_MEDYAN ms, p99 $ILK_P99 ms | — | — | median ≤ 16 ms, p99 ≤ 33 ms, each kind | $( [ "${ILK_YOK:-1}" = 0 ] && iki_karar "$ILK_EN_MEDYAN" "$ILK_EN_P99" 16 33 || echo missed) |
 | "durum" frame to view decision ($DEGISIM changes) | median $KARAR_MEDYAN ms, p99 $KARAR_P99 ms | — | — | — | — |
 | screen frame, small (960 wide), capture + scale + JPEG ($KARE frames, 1920 x 1080 busy picture) | median $KUCUK_MEDYAN ms, p99 $KUCUK_P99 ms | — | — | well under 100 ms | $(karar "$KUCUK_P99" 100) |
 | screen frame, full size (1920 wide, never enlarged) ($KARE frames) | median $BUYUK_MEDYAN ms, p99 $BUYUK_P99 ms | — | — | well under 100 ms | $(karar "$BUYUK_P99" 100) |
@@ -176,9 +194,8 @@ cat <<EOF
 | CPU of one core while watched, 1 full-size frame/s (${IZLEME_SURE} s) | $IZLEME_BUYUK_CPU % | $ISTEMCI_MINI_CPU % unwatched | — | — | — |
 
 Start-up, each run (ms): client $(tr -s ' \n' ' ' <<<"$ISTEMCI_ACILIS_TUM")· floor $(tr -s ' \n' ' ' <<<"$TABAN_ACILIS_TUM")
-Window arrangement by change:
-$(grep -v 'yerleşti\|kararı' <<<"$PENCERE")
-View decision inside the window run: $PENCERE_ICI_KARAR
+Window arrangement and first complete frame by kind of change (panel->mini: from the customer's press):
+$(grep '^  ' <<<"$PENCERE")
 Screen frames: $YAKALAMA
 Frames the cashier got while watched: $KARE_SAYISI (last small: $KUCUK_BOY; last full-size: $BUYUK_BOY); CPU per watched minute: $(awk -v p="$IZLEME_KUCUK_CPU" 'BEGIN{printf "%.2f", p * 60 / 100}') s small, $(awk -v p="$IZLEME_BUYUK_CPU" 'BEGIN{printf "%.2f", p * 60 / 100}') s full-size.
 Machine: $(nproc) cores, Xvfb 1920x1080x24, release build; load average at start $YUK_BAS, at end $YUK_SON.
