@@ -127,7 +127,10 @@ inline double siyahYuzde(const Resim& a) {
   return a.p.empty() ? 0 : 100.0 * n / a.p.size();
 }
 
-// The limits of a complete first frame.
-inline bool tam(double fark, double siyah) { return fark <= 0.3 && siyah <= 0.5; }
+// The limits of a complete first frame. A view missing its texts differs in several
+// percent of its pixels, one at another size or not painted in most of them; what
+// moves by itself and was still at rest in the later captures (a promotion's fade,
+// say) stays well under 1 %.
+inline bool tam(double fark, double siyah) { return fark <= 1.0 && siyah <= 0.5; }
 
 }  // namespace vek::ekran_karesi
