@@ -2,9 +2,11 @@
 # Every view change of the real client under Xvfb, many times, watched from outside
 # (gecis_izleyici): the screen captured the moment the window is seen at its new
 # geometry must already show the new view complete: the same picture as 300 ms later
-# but for what moves by itself (clocks, the animation), and no unpainted (black) area. Changes: lock -> panel ->
-# mini counter -> panel -> lock, lock -> panel -> lock, lock -> maintenance bar -> lock,
-# mini counter -> panel when little time is left -> lock when the time is up.
+# but for what moves by itself (clocks, the animation), and no unpainted (black) area;
+# and no geometry on the way. Changes: lock -> panel -> mini counter -> panel -> order
+# window -> panel -> lock, lock -> maintenance bar -> lock, lock -> panel -> mini
+# counter -> lock, and mini counter -> panel when little time is left -> lock when the
+# time is up.
 #   gecisler.sh CLIENT KASA_SIM WATCHER   (GECIS_TUR rounds, 20 by default)
 set -u
 ISTEMCI=$1
@@ -38,6 +40,7 @@ KILIT="0 0 1920 1080"
 PANEL="1556 16 348 1048"
 MINI="1600 0 320 92"
 BAKIM="1600 0 320 80"
+SIPARIS="530 230 860 620"  # the order window, centred
 SAYI=0
 KOTU=0
 declare -A ADET=()
@@ -76,6 +79,8 @@ for tur in $(seq "$TUR"); do
   gecis "kilit->panel" "$PANEL" kasa_komut "ac"
   gecis "panel->mini" "$MINI" tikla 1874 52
   gecis "mini->panel" "$PANEL" tikla 1893 45
+  gecis "panel->sipariş" "$SIPARIS" tikla 1650 386
+  gecis "sipariş->panel" "$PANEL" tikla 1362 258
   gecis "panel->kilit" "$KILIT" kasa_komut "kilitle"
   gecis "kilit->bakim" "$BAKIM" kasa_komut "bakim 5"
   gecis "bakim->kilit" "$KILIT" kasa_komut "bakimbitir"
