@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 #include <QtMath>
 
@@ -129,6 +130,15 @@ TEST(Marka, LogoGorseliKare) {
   EXPECT_EQ(logo.width(), logo.height());
   Marka m(20);
   EXPECT_EQ(m.birimBoyut().height(), 32);  // the picture, 1.6 x 20, is the tallest part
+
+  // The mark draws the picture itself, not the plain square it falls back to when the
+  // picture cannot be read.
+  m.resize(m.sizeHint());
+  const QImage cizilen = m.grab().toImage();
+  QSet<QRgb> renkler;
+  for (int y = 4; y < 28; ++y)
+    for (int x = 4; x < 28; ++x) renkler.insert(cizilen.pixel(x, y));
+  EXPECT_GT(renkler.size(), 20);
 }
 
 }  // namespace

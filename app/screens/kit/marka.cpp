@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -68,7 +69,10 @@ const QPixmap& Marka::logo(int kenarPx) const {
   const qreal dpr = devicePixelRatioF();
   const int kenar = qRound(kenarPx * dpr);
   if (logo_.width() == kenar) return logo_;
-  QImage kaynak(gorselYolu());
+  // Read as PNG only: probing the format would load every image plugin there is.
+  QImageReader okuyucu(gorselYolu(), "png");
+  okuyucu.setAutoDetectImageFormat(false);
+  const QImage kaynak = okuyucu.read();
   QImage hedef(kenar, kenar, QImage::Format_ARGB32_Premultiplied);
   hedef.fill(Qt::transparent);
   QPainter p(&hedef);
