@@ -60,8 +60,9 @@ class Etiket : public QWidget {
   // an ellipsis when text is left over.
   static std::vector<Satir> diz(const QFont& f, const QString& metin, qreal genislikPx,
                                 int enFazlaSatir, Qt::Alignment hiza);
-  // True once repaints copy a stored picture (tests).
+  // Tests: whether repaints copy stored pictures, and how many layers they copy.
   bool resimli() const { return onbellek_.resimli(); }
+  int resimliKatman() const { return onbellek_.resimliKatman(); }
 
   // Lays out and draws in one go (for text painted into cached pictures).
   static void metniCiz(QPainter& p, const QRectF& alan, const QFont& f, const QString& metin,
