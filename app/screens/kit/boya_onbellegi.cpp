@@ -113,18 +113,23 @@ void kopyala(QPainter& p, const QRegion& bolge, const std::vector<Katman>& katma
       p.restore();
       continue;
     }
-    // Rectangle by rectangle: an unscaled copy within one rectangle is a plain blend,
-    // where a whole-picture draw through a many-rectangle clip goes span by span.
+    // Rectangle by rectangle, each the only clip: an unscaled copy within one
+    // rectangle is a plain blend, where a draw through a many-rectangle clip goes span
+    // by span.
+    const bool kirpik = bolge.rectCount() > 1;
+    p.save();
     for (const auto& [alan, parca] : k.parcalar) {
       const qreal oran = parca.devicePixelRatio();
       for (const QRect& r : bolge) {
         const QRect kesit = r.intersected(alan);
         if (kesit.isEmpty()) continue;
         const QRect kaynak = kesit.translated(-alan.topLeft());
+        if (kirpik) p.setClipRect(kesit);
         p.drawPixmap(QRectF(kesit), parca,
                      QRectF(QPointF(kaynak.topLeft()) * oran, QSizeF(kaynak.size()) * oran));
       }
     }
+    p.restore();
   }
 }
 
