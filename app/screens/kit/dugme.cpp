@@ -4,6 +4,7 @@
 #include "tuval.h"
 
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace vek {
@@ -28,8 +29,7 @@ void Dugme::ayarla(const QString& yazi, std::function<void()> onBas) {
   eylemKoy(std::move(onBas));
 }
 
-void Dugme::ayarla(const QString& yazi, std::function<void()> onBas,
-                   const tema::Gorunum& gorunum) {
+void Dugme::ayarla(const QString& yazi, std::function<void()> onBas, const tema::Gorunum& gorunum) {
   if (gorunum.yazi != gorunum_.yazi || gorunum.cizgi != gorunum_.cizgi ||
       gorunum.zemin != gorunum_.zemin || gorunum.dolu != gorunum_.dolu) {
     gorunum_ = gorunum;
@@ -77,8 +77,17 @@ QSize Dugme::sizeHint() const {
 
 QSize Dugme::minimumSizeHint() const { return {qRound(44 * olcek_), qRound(yukseklik_ * olcek_)}; }
 
-void Dugme::paintEvent(QPaintEvent*) {
+void Dugme::paintEvent(QPaintEvent* olay) {
   QPainter p(this);
+  const Anahtar anahtar{text(),         gorunum_.yazi, gorunum_.cizgi,
+                        gorunum_.zemin, gorunum_.dolu, simge_,
+                        olcek_,         font(),        isEnabled(),
+                        isDown(),       underMouse(),  dugme_ciz::odakHalkasi(*this)};
+  onbellek_.boya(*this, p, olay->region(), anahtar, 5,
+                 [this](QPainter& q, int katman) { return ciz(q, katman); });
+}
+
+bool Dugme::ciz(QPainter& p, int katman) {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF alan(rect());
   const qreal r = tema::kKoseYaricapi * olcek_;
@@ -95,7 +104,17 @@ void Dugme::paintEvent(QPaintEvent*) {
     if (!etkin) p.setOpacity(kPasifOpaklik);
     cizgi = std::max<qreal>(1, olcek_);
   }
-  dugme_ciz::govde(p, *this, alan, r, zemin, gorunum_.cizgi, cizgi);
+  // Layers: fill, border, icon, caption, focus ring.
+  using dugme_ciz::Parca;
+  if (katman < 2) {
+    return dugme_ciz::govde(p, *this, alan, r, zemin, gorunum_.cizgi, cizgi,
+                            katman == 0 ? Parca::dolgu : Parca::kenar);
+  }
+  if (katman == 4) {
+    if (!dugme_ciz::odakHalkasi(*this)) return false;
+    dugme_ciz::odak(p, *this, alan, r, olcek_);
+    return true;
+  }
   const QFont f = yaziTipi();
   if (simge_) {
     // Icon and caption centred together.
@@ -103,14 +122,18 @@ void Dugme::paintEvent(QPaintEvent*) {
     const qreal ara = kSimgeAra * olcek_;
     const qreal yaziEn = std::min(QFontMetricsF(f).horizontalAdvance(text()) + 2, yaziAlaniEni());
     const qreal sol = alan.center().x() - (simge + ara + yaziEn) / 2;
-    Simge::ciz(p, *simge_, QRectF(sol, alan.center().y() - simge / 2, simge, simge), yaziRengi);
-    dugme_ciz::yazi(p, f, QRectF(sol + simge + ara, alan.top(), yaziEn, alan.height()), text(),
-                    yaziRengi);
-  } else {
-    const qreal yan = yanBosluk() * olcek_;
-    dugme_ciz::yazi(p, f, alan.adjusted(yan, 0, -yan, 0), text(), yaziRengi);
+    if (katman == 2) {
+      Simge::ciz(p, *simge_, QRectF(sol, alan.center().y() - simge / 2, simge, simge), yaziRengi);
+    } else {
+      dugme_ciz::yazi(p, f, QRectF(sol + simge + ara, alan.top(), yaziEn, alan.height()), text(),
+                      yaziRengi);
+    }
+    return true;
   }
-  dugme_ciz::odak(p, *this, alan, r, olcek_);
+  if (katman == 2 || text().isEmpty()) return false;
+  const qreal yan = yanBosluk() * olcek_;
+  dugme_ciz::yazi(p, f, alan.adjusted(yan, 0, -yan, 0), text(), yaziRengi);
+  return true;
 }
 
 }  // namespace vek

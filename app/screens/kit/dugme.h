@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boya_onbellegi.h"
 #include "dugme_tabani.h"
 #include "simge.h"
 #include "tema.h"
@@ -40,6 +41,7 @@ class Dugme : public DugmeTabani {
   void paintEvent(QPaintEvent* olay) override;
 
  private:
+  bool ciz(QPainter& p, int katman);
   qreal yanBosluk() const;
   QFont yaziTipi() const;
   qreal simgeEni() const;
@@ -50,6 +52,20 @@ class Dugme : public DugmeTabani {
   tema::Gorunum gorunum_;
   std::optional<Simge::Tur> simge_;
   qreal olcek_ = 1;
+
+  // Everything the painting depends on besides size and pixel ratio, the pointer's
+  // and the keyboard's states included.
+  struct Anahtar {
+    QString yazi;
+    QColor yaziRengi, cizgi, zemin;
+    bool dolu;
+    std::optional<Simge::Tur> simge;
+    qreal olcek;
+    QFont font;
+    bool etkin, basili, fareUstte, odakHalkasi;
+    bool operator==(const Anahtar&) const = default;
+  };
+  BoyaOnbellegi<Anahtar> onbellek_;
 };
 
 }  // namespace vek

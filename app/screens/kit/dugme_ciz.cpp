@@ -16,8 +16,8 @@ void odakNedeni(QAbstractButton& d, Qt::FocusReason neden) {
   d.setProperty(kKlavyeOdagi, neden == Qt::TabFocusReason || neden == Qt::BacktabFocusReason);
 }
 
-void govde(QPainter& p, const QAbstractButton& d, QRectF alan, qreal yaricap, QColor zemin,
-           QColor cizgi, qreal cizgiKalinligi) {
+bool govde(QPainter& p, const QAbstractButton& d, QRectF alan, qreal yaricap, QColor zemin,
+           QColor cizgi, qreal cizgiKalinligi, Parca parca) {
   if (d.isEnabled() && d.isDown()) {
     zemin = zemin.alpha() ? zemin.darker(115) : QColor(255, 255, 255, 28);
   } else if (d.isEnabled() && d.underMouse()) {
@@ -25,9 +25,13 @@ void govde(QPainter& p, const QAbstractButton& d, QRectF alan, qreal yaricap, QC
   }
   const qreal yarim = cizgiKalinligi / 2;
   const QRectF govde = alan.adjusted(yarim, yarim, -yarim, -yarim);
-  p.setPen(cizgiKalinligi > 0 && cizgi.alpha() ? QPen(cizgi, cizgiKalinligi) : QPen(Qt::NoPen));
-  p.setBrush(zemin.alpha() ? QBrush(zemin) : QBrush(Qt::NoBrush));
+  const bool kenarli = cizgiKalinligi > 0 && cizgi.alpha() && parca != Parca::dolgu;
+  const bool dolgulu = zemin.alpha() && parca != Parca::kenar;
+  if (!kenarli && !dolgulu) return false;
+  p.setPen(kenarli ? QPen(cizgi, cizgiKalinligi) : QPen(Qt::NoPen));
+  p.setBrush(dolgulu ? QBrush(zemin) : QBrush(Qt::NoBrush));
   p.drawRoundedRect(govde, yaricap, yaricap);
+  return true;
 }
 
 void yazi(QPainter& p, const QFont& f, QRectF alan, const QString& metin, const QColor& renk) {
@@ -38,8 +42,12 @@ void yazi(QPainter& p, const QFont& f, QRectF alan, const QString& metin, const 
              fm.elidedText(metin, Qt::ElideRight, alan.width()));
 }
 
+bool odakHalkasi(const QAbstractButton& d) {
+  return d.hasFocus() && d.property(kKlavyeOdagi).toBool();
+}
+
 void odak(QPainter& p, const QAbstractButton& d, QRectF alan, qreal yaricap, qreal olcek) {
-  if (!d.hasFocus() || !d.property(kKlavyeOdagi).toBool()) return;
+  if (!odakHalkasi(d)) return;
   const qreal k = 2 * olcek;
   p.setPen(QPen(tema::kLogo, k));
   p.setBrush(Qt::NoBrush);

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -137,18 +138,28 @@ void Etiket::metniCiz(QPainter& p, const QRectF& alan, const QFont& f, const QSt
   for (const Satir& s : satirlar) p.drawText(QPointF(alan.left() + s.x, ust + s.taban), s.yazi);
 }
 
-void Etiket::paintEvent(QPaintEvent*) {
+void Etiket::paintEvent(QPaintEvent* olay) {
   QPainter p(this);
-  if (bicim_.zemin.alpha() > 0 || bicim_.cizgi.alpha() > 0) {
-    p.setRenderHint(QPainter::Antialiasing);
+  onbellek_.boya(*this, p, olay->region(), {bicim_, metin_, olcek_, font()}, 3,
+                 [this](QPainter& q, int katman) { return ciz(q, katman); });
+}
+
+bool Etiket::ciz(QPainter& p, int katman) {
+  const bool kutulu = bicim_.zemin.alpha() > 0 || bicim_.cizgi.alpha() > 0;
+  if (kutulu) p.setRenderHint(QPainter::Antialiasing);
+  if (katman < 2) {
+    // The fill, then its outline: the two halves of one rounded rectangle.
     const qreal k = bicim_.cizgi.alpha() > 0 ? std::max<qreal>(1, olcek_) : 0;
-    p.setPen(k > 0 ? QPen(bicim_.cizgi, k) : QPen(Qt::NoPen));
-    p.setBrush(bicim_.zemin.alpha() > 0 ? QBrush(bicim_.zemin) : QBrush(Qt::NoBrush));
+    const bool dolgu = katman == 0;
+    if (dolgu ? bicim_.zemin.alpha() == 0 : k == 0) return false;
+    p.setPen(dolgu ? QPen(Qt::NoPen) : QPen(bicim_.cizgi, k));
+    p.setBrush(dolgu ? QBrush(bicim_.zemin) : QBrush(Qt::NoBrush));
     const QRectF govde = QRectF(rect()).adjusted(k / 2, k / 2, -k / 2, -k / 2);
     const qreal r = std::min<qreal>(bicim_.kose * olcek_, govde.height() / 2.0);
     p.drawRoundedRect(govde, r, r);
+    return true;
   }
-  if (metin_.isEmpty()) return;
+  if (metin_.isEmpty()) return false;
   const qreal icX = bicim_.icX * olcek_;
   const qreal genislik = width() - 2 * icX;
   if (!dizildi_) {
@@ -169,10 +180,11 @@ void Etiket::paintEvent(QPaintEvent*) {
     if (bicim_.hiza & Qt::AlignHCenter) x = (genislik - en) / 2;
     if (bicim_.hiza & Qt::AlignRight) x = genislik - en;
     rakam::ciz(p, f, QPointF(icX + x, ust + satirlar_.front().taban), metin_);
-    return;
+    return true;
   }
   p.setFont(yaziTipi());
   for (const Satir& s : satirlar_) p.drawText(QPointF(icX + s.x, ust + s.taban), s.yazi);
+  return !satirlar_.empty();
 }
 
 void Etiket::resizeEvent(QResizeEvent*) { dizildi_ = false; }

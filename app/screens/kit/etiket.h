@@ -1,6 +1,9 @@
 #pragma once
 
+#include "boya_onbellegi.h"
+
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -29,6 +32,7 @@ class Etiket : public QWidget {
     qreal icX = 0;                   // space left and right of the text
     qreal icY = 0;                   // space above and below
     bool esitRakam = false;          // clocks and counters: tabular figures, one line
+    bool operator==(const Bicim&) const = default;
   };
 
   explicit Etiket(Bicim bicim, QString metin = {}, QWidget* ebeveyn = nullptr);
@@ -56,6 +60,10 @@ class Etiket : public QWidget {
   // an ellipsis when text is left over.
   static std::vector<Satir> diz(const QFont& f, const QString& metin, qreal genislikPx,
                                 int enFazlaSatir, Qt::Alignment hiza);
+  // Tests: whether repaints copy stored pictures, and how many layers they copy.
+  bool resimli() const { return onbellek_.resimli(); }
+  int resimliKatman() const { return onbellek_.resimliKatman(); }
+
   // Lays out and draws in one go (for text painted into cached pictures).
   static void metniCiz(QPainter& p, const QRectF& alan, const QFont& f, const QString& metin,
                        int enFazlaSatir, Qt::Alignment hiza);
@@ -69,6 +77,16 @@ class Etiket : public QWidget {
   QFont yaziTipi() const;
   std::vector<Satir> diz(qreal genislikPx) const;
   void gecersizKil();
+  bool ciz(QPainter& p, int katman);  // 0 fill, 1 outline, 2 text
+
+  // Everything the painting depends on besides size and pixel ratio.
+  struct Anahtar {
+    Bicim bicim;
+    QString metin;
+    qreal olcek;
+    QFont yazi;
+    bool operator==(const Anahtar&) const = default;
+  };
 
   Bicim bicim_;
   QString metin_;
@@ -76,6 +94,7 @@ class Etiket : public QWidget {
   mutable bool dizildi_ = false;
   mutable std::vector<Satir> satirlar_;
   mutable qreal blokYuksekligi_ = 0;
+  BoyaOnbellegi<Anahtar> onbellek_;
 };
 
 }  // namespace vek

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace vek {
@@ -51,16 +52,28 @@ bool Girdi::eventFilter(QObject* nesne, QEvent* olay) {
   return QWidget::eventFilter(nesne, olay);
 }
 
-void Girdi::paintEvent(QPaintEvent*) {
+void Girdi::paintEvent(QPaintEvent* olay) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
   const bool odak = alan_->hasFocus();
+  onbellek_.boya(*this, p, olay->region(), {odak, olcek_}, 2,
+                 [this, odak](QPainter& q, int katman) { return ciz(q, odak, katman); });
+}
+
+bool Girdi::ciz(QPainter& p, bool odak, int katman) {
+  // The fill, then the border: the two halves of one rounded rectangle.
+  p.setRenderHint(QPainter::Antialiasing);
   const qreal k = (odak ? 2 : 1) * std::max<qreal>(1, olcek_);
   const QRectF govde = QRectF(rect()).adjusted(k / 2, k / 2, -k / 2, -k / 2);
-  p.setPen(QPen(odak ? tema::kAnaRenk : tema::kDinlenmeKoyu.cizgi, k));
-  p.setBrush(tema::kGirdiZeminKoyu);
+  if (katman == 0) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(tema::kGirdiZeminKoyu);
+  } else {
+    p.setPen(QPen(odak ? tema::kAnaRenk : tema::kDinlenmeKoyu.cizgi, k));
+    p.setBrush(Qt::NoBrush);
+  }
   const qreal r = tema::kKoseYaricapi * olcek_;
   p.drawRoundedRect(govde, r, r);
+  return true;
 }
 
 }  // namespace vek

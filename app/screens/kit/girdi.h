@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boya_onbellegi.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -22,8 +24,16 @@ class Girdi : public QWidget {
   bool eventFilter(QObject* nesne, QEvent* olay) override;
 
  private:
+  bool ciz(QPainter& p, bool odak, int katman);  // 0 fill, 1 border
+
   QLineEdit* alan_;
   qreal olcek_ = 1;
+  struct Anahtar {
+    bool odak;
+    qreal olcek;
+    bool operator==(const Anahtar&) const = default;
+  };
+  BoyaOnbellegi<Anahtar> onbellek_;
 };
 
 }  // namespace vek

@@ -1,0 +1,136 @@
+#include "boya_onbellegi.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+namespace vek::boya_onbellegi {
+
+namespace {
+
+constexpr int kParcaKenari = 64;  // device pixels
+
+// Two opaque grounds the copy is checked on: the dark screens' and a light one.
+const QColor kKoyuZemin{0x10, 0x18, 0x27};
+const QColor kAcikZemin{0xF4, 0xF6, 0xF8};
+
+// Layer i of w into an image, drawn the way a painter on w starts.
+QImage katmanCiz(const QWidget& w, int i, const Ciz& ciz, const QColor& zemin,
+                 QPainter::CompositionMode kip, bool* dolu = nullptr) {
+  const qreal oran = w.devicePixelRatioF();
+  QImage resim(w.size() * oran,
+               zemin.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  resim.setDevicePixelRatio(oran);
+  resim.fill(zemin);
+  QPainter p(&resim);
+  p.setFont(w.font());
+  p.setPen(w.palette().color(w.foregroundRole()));
+  p.setLayoutDirection(w.layoutDirection());
+  p.setCompositionMode(kip);
+  const bool cizdi = ciz(p, i);
+  if (dolu) *dolu = cizdi;
+  return resim;
+}
+
+QImage uzerine(const QImage& katman, const QColor& zemin) {
+  QImage sonuc(katman.size(), QImage::Format_RGB32);
+  sonuc.setDevicePixelRatio(katman.devicePixelRatio());
+  sonuc.fill(zemin);
+  QPainter p(&sonuc);
+  p.drawImage(QPointF(0, 0), katman);
+  return sonuc;
+}
+
+// Every pixel drawn once: adding the shapes up gives what laying them over one
+// another gives only where no two of them meet.
+bool tekKat(const QWidget& w, int i, const Ciz& ciz, const QImage& resim) {
+  if (katmanCiz(w, i, ciz, Qt::transparent, QPainter::CompositionMode_Plus) != resim) return false;
+  for (const QColor& z : {kKoyuZemin, kAcikZemin}) {
+    if (katmanCiz(w, i, ciz, z, QPainter::CompositionMode_SourceOver) != uzerine(resim, z))
+      return false;
+  }
+  return true;
+}
+
+bool bosMu(const QImage& resim, const QRect& r) {
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    const auto* satir = reinterpret_cast<const QRgb*>(resim.constScanLine(y));
+    for (int x = r.left(); x <= r.right(); ++x) {
+      if (satir[x] != 0) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void dogrudan(QPainter& p, int katmanSayisi, const Ciz& ciz) {
+  for (int i = 0; i < katmanSayisi; ++i) {
+    p.save();
+    ciz(p, i);
+    p.restore();
+  }
+}
+
+std::vector<Katman> resimle(const QWidget& w, int katmanSayisi, const Ciz& ciz) {
+  const qreal oran = w.devicePixelRatioF();
+  // Pieces only at whole pixel ratios, where their edges fall on widget pixels.
+  const bool parcali = oran == std::floor(oran);
+  std::vector<Katman> katmanlar;
+  for (int i = 0; i < katmanSayisi; ++i) {
+    bool dolu = false;
+    const QImage resim =
+        katmanCiz(w, i, ciz, Qt::transparent, QPainter::CompositionMode_SourceOver, &dolu);
+    if (!dolu) continue;
+    Katman k{i, !tekKat(w, i, ciz, resim), {}};
+    if (!k.dogrudan) {
+      const int kenar =
+          parcali ? kParcaKenari * int(oran) : std::max(resim.width(), resim.height());
+      for (int y = 0; y < resim.height(); y += kenar) {
+        for (int x = 0; x < resim.width(); x += kenar) {
+          const QRect r = QRect(x, y, kenar, kenar).intersected(resim.rect());
+          if (bosMu(resim, r)) continue;
+          QPixmap parca = QPixmap::fromImage(resim.copy(r));
+          parca.setDevicePixelRatio(oran);
+          const QRect alan = parcali ? QRect(r.topLeft() / int(oran), r.size() / int(oran))
+                                     : QRect(QPoint(0, 0), w.size());
+          k.parcalar.emplace_back(alan, std::move(parca));
+        }
+      }
+    }
+    katmanlar.push_back(std::move(k));
+  }
+  return katmanlar;
+}
+
+void kopyala(QPainter& p, const QRegion& bolge, const std::vector<Katman>& katmanlar,
+             const Ciz& ciz) {
+  for (const Katman& k : katmanlar) {
+    if (k.dogrudan) {
+      p.save();
+      ciz(p, k.sira);
+      p.restore();
+      continue;
+    }
+    // Rectangle by rectangle, each the only clip: an unscaled copy within one
+    // rectangle is a plain blend, where a draw through a many-rectangle clip goes span
+    // by span.
+    const bool kirpik = bolge.rectCount() > 1;
+    p.save();
+    for (const auto& [alan, parca] : k.parcalar) {
+      const qreal oran = parca.devicePixelRatio();
+      for (const QRect& r : bolge) {
+        const QRect kesit = r.intersected(alan);
+        if (kesit.isEmpty()) continue;
+        const QRect kaynak = kesit.translated(-alan.topLeft());
+        if (kirpik) p.setClipRect(kesit);
+        p.drawPixmap(QRectF(kesit), parca,
+                     QRectF(QPointF(kaynak.topLeft()) * oran, QSizeF(kaynak.size()) * oran));
+      }
+    }
+    p.restore();
+  }
+}
+
+}  // namespace vek::boya_onbellegi
