@@ -4,12 +4,15 @@
 #include <QPainter>
 
 #include <cmath>
+#include <map>
+#include <optional>
+#include <utility>
 
 namespace vek::boya_onbellegi {
 
 namespace {
 
-constexpr int kParcaKenari = 64;  // device pixels
+constexpr int kParcaKenari = 32;  // device pixels
 
 // Two opaque grounds the copy is checked on: the dark screens' and a light one.
 const QColor kKoyuZemin{0x10, 0x18, 0x27};
@@ -53,14 +56,16 @@ bool tekKat(const QWidget& w, int i, const Ciz& ciz, const QImage& resim) {
   return true;
 }
 
-bool bosMu(const QImage& resim, const QRect& r) {
+// The one value every pixel of r has, if they all have the same.
+std::optional<QRgb> tekRenk(const QImage& resim, const QRect& r) {
+  const QRgb ilk = reinterpret_cast<const QRgb*>(resim.constScanLine(r.top()))[r.left()];
   for (int y = r.top(); y <= r.bottom(); ++y) {
     const auto* satir = reinterpret_cast<const QRgb*>(resim.constScanLine(y));
     for (int x = r.left(); x <= r.right(); ++x) {
-      if (satir[x] != 0) return false;
+      if (satir[x] != ilk) return std::nullopt;
     }
   }
-  return true;
+  return ilk;
 }
 
 }  // namespace
@@ -85,14 +90,28 @@ std::vector<Katman> resimle(const QWidget& w, int katmanSayisi, const Ciz& ciz) 
     if (!dolu) continue;
     Katman k{i, !tekKat(w, i, ciz, resim), {}};
     if (!k.dogrudan) {
+      // Pieces of one colour (the inside of a fill) share one picture: the same copy,
+      // a fraction of the memory.
+      std::map<std::pair<QRgb, std::pair<int, int>>, QPixmap> tekRenkli;
       const int kenar =
           parcali ? kParcaKenari * int(oran) : std::max(resim.width(), resim.height());
       for (int y = 0; y < resim.height(); y += kenar) {
         for (int x = 0; x < resim.width(); x += kenar) {
           const QRect r = QRect(x, y, kenar, kenar).intersected(resim.rect());
-          if (bosMu(resim, r)) continue;
-          QPixmap parca = QPixmap::fromImage(resim.copy(r));
-          parca.setDevicePixelRatio(oran);
+          const std::optional<QRgb> renk = tekRenk(resim, r);
+          if (renk == QRgb(0)) continue;  // nothing drawn there
+          QPixmap parca;
+          if (renk) {
+            QPixmap& ortak = tekRenkli[{*renk, {r.width(), r.height()}}];
+            if (ortak.isNull()) {
+              ortak = QPixmap::fromImage(resim.copy(r));
+              ortak.setDevicePixelRatio(oran);
+            }
+            parca = ortak;
+          } else {
+            parca = QPixmap::fromImage(resim.copy(r));
+            parca.setDevicePixelRatio(oran);
+          }
           const QRect alan = parcali ? QRect(r.topLeft() / int(oran), r.size() / int(oran))
                                      : QRect(QPoint(0, 0), w.size());
           k.parcalar.emplace_back(alan, std::move(parca));
