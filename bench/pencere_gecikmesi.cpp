@@ -6,8 +6,8 @@
 // panel -> mini (the customer collapses the panel, timed from the press) -> kilit,
 // kilit -> bakim -> kilit.
 // Then the first complete frame, seen from outside as a screen recorder would: a
-// connection of its own, in a thread, captures the window's rectangle the moment the
-// window is seen at the new geometry and every few milliseconds after; the first
+// connection of its own, in a thread, captures bands across the window's rectangle the
+// moment the window is seen at the new geometry and every millisecond after; the first
 // capture that matches the settled view (tests/destek/ekran_karesi.h) is the first
 // complete frame, timed when that capture was asked for.
 //   bench_pencere_gecikmesi [CHANGES] [FIRST-FRAME CHANGES]
@@ -105,7 +105,23 @@ class Gozcu {
     bekliyor_ = true;
   }
   std::optional<ek::Resim> yakala(const QRect& r) {
-    return ek::yakala(bag_, kok_, {r.x(), r.y(), r.width(), r.height()});
+    return seritler(bag_, kok_, {r.x(), r.y(), r.width(), r.height()});
+  }
+  // Eight bands of 4 rows spread over the rectangle, stacked: a capture of a few
+  // hundred microseconds instead of one of several milliseconds for a whole screen,
+  // so the series samples the screen finely.
+  static std::optional<ek::Resim> seritler(xcb_connection_t* bag, xcb_window_t kok,
+                                           const ek::Dikdortgen& d) {
+    constexpr int kSerit = 8, kSatir = 4;
+    ek::Resim sonuc{d.g, 0, {}};
+    for (int i = 0; i < kSerit; ++i) {
+      const int y = d.y + (d.y2 - kSatir) * i / (kSerit - 1);
+      auto r = ek::yakala(bag, kok, {d.x, y, d.g, kSatir});
+      if (!r) return std::nullopt;
+      sonuc.p.insert(sonuc.p.end(), r->p.begin(), r->p.end());
+      sonuc.h += kSatir;
+    }
+    return sonuc;
   }
   // The first capture of the series that matches the settled view (a 300 ms later,
   // b 1300 ms later); none if the series is empty or never matched.
@@ -164,11 +180,11 @@ class Gozcu {
         const auto bas = Zaman::now();
         while (Zaman::now() - bas < std::chrono::milliseconds(120)) {
           const auto istek = Zaman::now();
-          auto r = ek::yakala(bag_, kok_, hedef);
+          auto r = seritler(bag_, kok_, hedef);
           if (!r) break;
           seri.emplace_back(std::chrono::duration<double, std::milli>(istek - t0).count(),
                             std::move(*r));
-          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         std::lock_guard<std::mutex> k(m_);
         seri_ = std::move(seri);
