@@ -153,6 +153,32 @@ TEST(BoyaOnbellegi, KartKatmanlariResimdenGelir) {
   EXPECT_EQ(kart->resimliKatman(), 2);
 }
 
+// A picture of the whole screen made once (a view's first frame) is no repaint: it
+// neither makes pictures nor counts as the first paint; the screen's own paints do.
+TEST(BoyaOnbellegi, DisCizimResimYapmaz) {
+  Etiket::Bicim b;
+  b.zemin = tema::kKartZemin;
+  b.cizgi = tema::kKartKenar;
+  b.kose = 18;
+  Sahne s([&](QWidget* e) { return etiket(e, b, "", 1.406); }, {480, 330});
+  auto* kart = static_cast<Etiket*>(s.w);
+  {
+    const boya_onbellegi::DisCizim dis;
+    s.boya(0);
+    s.boya(3);
+  }
+  EXPECT_FALSE(kart->resimli());
+  s.boya(0);  // the first paint of its own
+  EXPECT_FALSE(kart->resimli());
+  s.boya(5);
+  EXPECT_TRUE(kart->resimli());
+  {
+    const boya_onbellegi::DisCizim dis;  // made pictures are used, the same pixels
+    Sahne taze([&](QWidget* e) { return etiket(e, b, "", 1.406); }, {480, 330});
+    EXPECT_EQ(s.boya(9), taze.boya(9));
+  }
+}
+
 // Whatever changes what a widget shows drops its pictures: the next paint shows the
 // change, not the old picture.
 TEST(BoyaOnbellegi, DegisiklikResmiBirakir) {

@@ -70,6 +70,11 @@ std::optional<QRgb> tekRenk(const QImage& resim, const QRect& r) {
 
 }  // namespace
 
+int& disCizimler() {
+  static int n = 0;
+  return n;
+}
+
 void dogrudan(QPainter& p, int katmanSayisi, const Ciz& ciz) {
   for (int i = 0; i < katmanSayisi; ++i) {
     p.save();

@@ -24,6 +24,15 @@ struct Katman {
 };
 // The layers drawn straight onto the widget's painter, each in its own painter state.
 void dogrudan(QPainter& p, int katmanSayisi, const Ciz& ciz);
+// While one lives, paints are drawings of the widgets elsewhere (a picture of a whole
+// screen made once): they neither count as a repaint nor make pictures.
+int& disCizimler();
+struct DisCizim {
+  DisCizim() { ++disCizimler(); }
+  ~DisCizim() { --disCizimler(); }
+  DisCizim(const DisCizim&) = delete;
+  DisCizim& operator=(const DisCizim&) = delete;
+};
 // Each layer of w at its size and pixel ratio, checked for being copied exactly.
 std::vector<Katman> resimle(const QWidget& w, int katmanSayisi, const Ciz& ciz);
 // The layers in order: bolge copied from the pieces, or the layer drawn straight.
@@ -51,7 +60,16 @@ class BoyaOnbellegi {
   void boya(const QWidget& w, QPainter& p, const QRegion& bolge, const Anahtar& anahtar,
             int katmanSayisi, const boya_onbellegi::Ciz& ciz) {
     const qreal oran = w.devicePixelRatioF();
-    if (!anahtar_ || !(*anahtar_ == anahtar) || boyut_ != w.size() || oran_ != oran) {
+    const bool ayni = anahtar_ && *anahtar_ == anahtar && boyut_ == w.size() && oran_ == oran;
+    if (boya_onbellegi::disCizimler() > 0) {
+      if (ayni && resimli_) {
+        boya_onbellegi::kopyala(p, bolge, katmanlar_, ciz);
+      } else {
+        boya_onbellegi::dogrudan(p, katmanSayisi, ciz);
+      }
+      return;
+    }
+    if (!ayni) {
       birak();
       anahtar_ = anahtar;
       boyut_ = w.size();
