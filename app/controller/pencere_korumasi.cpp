@@ -192,9 +192,18 @@ void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v,
   if (!tamEkranGorunum(v, gevsek)) {
     adimlar.insert(adimlar.begin() + 1, komut({PencereIslemi::ortuler}));
   }
+  // A new view before the last arrangement finished: the rest of that one must not put
+  // its old view's place on the new view.
+  const std::uint64_t nesil = ++duzenNesli_;
   std::weak_ptr<bool> canli = canli_;
-  sirayla(std::move(adimlar), [this, canli, onceki, v, bitti] {
-    if (canli.expired()) return;
+  for (Adim& adim : adimlar) {
+    adim = [this, canli, nesil, adim = std::move(adim)](std::function<void()> sonraki) {
+      if (canli.expired() || duzenNesli_ != nesil) return;
+      adim(std::move(sonraki));
+    };
+  }
+  sirayla(std::move(adimlar), [this, canli, nesil, onceki, v, bitti] {
+    if (canli.expired() || duzenNesli_ != nesil) return;
     if (onceki == Gorunum::kilit && oturumda(v) && !gevsek_()) kilit_.oyunuGetir();
     if (bitti) bitti();
   });

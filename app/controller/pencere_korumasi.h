@@ -6,6 +6,7 @@
 
 #include "app/core/saat.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,6 +63,8 @@ class PencereKorumasi {
   bool oneGetiriliyor_ = false;
   bool boyutDenetleniyor_ = false;
   std::shared_ptr<bool> canli_ = std::make_shared<bool>(true);  // late answers find it false
+  // The arrangement under way; an older one stops at its next step.
+  std::uint64_t duzenNesli_ = 0;
 };
 
 }  // namespace vek

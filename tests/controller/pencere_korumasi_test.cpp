@@ -219,6 +219,25 @@ TEST_F(KorumaTest, CevapsizPencereHerAdimiIkiSaniyeGeciktirir) {
   EXPECT_EQ(ayiklama.say("[vek] pencere komutu: "), 7);
 }
 
+// A new view before the last arrangement has finished: the rest of the old one is
+// dropped, so the side panel's place never lands on the lock that replaced it.
+TEST_F(KorumaTest, YeniDuzenEskisininKalaniniBirakir) {
+  pencere_.cevapVer = false;
+  int bitenler = 0;
+  k_.duzenle(Gorunum::kilit, Gorunum::panel, [&] { ++bitenler; });
+  ASSERT_EQ(pencere_.kayit, QStringList{"yuzdur(true;916,16,348,688)"});
+  auto eskiCevaplar = std::move(pencere_.bekleyenler);
+  pencere_.bekleyenler.clear();
+  pencere_.kayit.clear();
+  pencere_.cevapVer = true;
+  k_.duzenle(Gorunum::panel, Gorunum::kilit, [&] { ++bitenler; });
+  for (auto& c : eskiCevaplar) c({});  // the old arrangement's late answer
+  saat_.ilerle(3000);
+  EXPECT_FALSE(pencere_.kayit.contains("sinirlar(916,16,348,688)"));
+  EXPECT_EQ(pencere_.kayit.last(), "odakla");
+  EXPECT_EQ(bitenler, 1);
+}
+
 TEST_F(KorumaTest, KilitBoyutuIkiPikselToleransla) {
   struct Durum {
     QRect sinir;
