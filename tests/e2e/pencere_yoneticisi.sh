@@ -23,6 +23,12 @@ TUTUCU=$3  # tries another program's keyboard or pointer grab
 cd "$(dirname "$0")"
 source ./xvfb.sh
 source ./kasa_sim.sh
+# No X tool may hang the test: a display that stops answering, or a wait that never
+# comes true, becomes a failure that says where it stood.
+for arac in xdotool xprop xwininfo import xrandr; do
+  eval "$arac() { timeout 10 $(type -P "$arac") \"\$@\"; }"
+  export -f "${arac?}"
+done
 xvfb_baslat 5760x1080x24 || exit 1
 # The monitor that takes the screen's output replaces the output's own whole-screen one.
 monitor() {  # monitor NAME X [output]; a NAME starting with * is the primary
@@ -37,6 +43,7 @@ KILIT="1920 0 1920 1080"  # the primary monitor
 HATA=0
 hata() { echo "HATA: $*"; HATA=1; }
 
+
 # Waits (at most $1 seconds) until the command in the other arguments succeeds.
 kosul_bekle() {
   local son=$((SECONDS + $1))
@@ -49,6 +56,23 @@ kosul_bekle() {
 }
 
 demo_ev
+IZLEME=$(mktemp)
+exec {IZ_FD}>"$IZLEME"
+BASH_XTRACEFD=$IZ_FD
+PS4='+ ${SECONDS}s ${LINENO}: '
+set -x
+(
+  sleep "${BEKCI_SURE:-150}" </dev/null >/dev/null 2>&1 &
+  uyku=$!
+  trap 'kill $uyku 2>/dev/null; exit 0' TERM
+  wait "$uyku"
+  echo "HATA: test ${BEKCI_SURE:-150} s içinde bitmedi; son adımlar:"
+  tail -n 25 "$IZLEME"
+  echo "--- istemci:"
+  grep -E '^\[(kesu|vek)\]' "$HOME/istemci.log" 2>/dev/null | tail -20
+  kill -TERM $$
+) >&2 &
+BASLATILANLAR+=("$!")
 WM=$HOME/wm
 mkdir -p "$WM"
 IZ=$WM/calistirildi  # one line per run of the Execute binding
@@ -90,6 +114,8 @@ wm_baslat() {
 }
 wm_durdur() {
   kill "$WM_PID"
+  # A window manager that ignores the request must not hold the test.
+  (sleep 5 && kill -9 "$WM_PID" 2>/dev/null) &
   wait "$WM_PID" 2>/dev/null
   kosul_bekle 5 bash -c '! kill -0 '"$WM_PID"' 2>/dev/null'
 }
@@ -403,7 +429,7 @@ tam_tus_alir "sipariş kapanınca"
 kosul_bekle 3 bash -c "grep -q '^\[kesu\] tuşlar bırakıldı' '$ISTEMCI_IZ'" ||
   hata "oturumda klavye bırakılmadı"
 
-xdotool windowactivate --sync "$oyun" 2>/dev/null
+xdotool windowactivate "$oyun" 2>/dev/null
 kosul_bekle 3 etkin_mi "$oyun" || hata "oyun etkinleşmedi: $(etkin)"
 o0=$(oyun_tuslari)
 xdotool key a
@@ -435,7 +461,7 @@ kilitli_tuslar "oturum kapanınca"
 # --- Time runs out in a session: every monitor is covered again within 3 s.
 kasa_komut "ac 60"
 geometri_bekle "$id" "$PANEL" 5 || hata "ikinci oturumda panel yok: $(geometri "$id")"
-xdotool windowactivate --sync "$tam" 2>/dev/null
+xdotool windowactivate "$tam" 2>/dev/null
 kosul_bekle 3 tam_etkin || hata "ikinci oturumda tam ekran oyun etkinleşmedi: $(etkin)"
 kosul_bekle 3 sayac_gorunur $PANEL || hata "ikinci oturumda panel oyunun altında"
 kasa_komut "kalan 1"

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace vek {
@@ -197,6 +198,41 @@ TEST(AnaPencere, IlkKareIsiGosterildiktenSonraBirKezCalisir) {
   EXPECT_EQ(calisma, 1);
   pencere.hide();
   pencere.show();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(calisma, 1);
+}
+
+// As at start-up: the window is on the screen before its content is put in; the work
+// still comes, once, after the content's first paint.
+TEST(AnaPencere, GosterilmisPenceredeIlkKareIsiIcerikBoyandiktanSonraCalisir) {
+  AnaPencere pencere;
+  pencere.show();
+  QElapsedTimer t;
+  t.start();
+  while (!pencere.windowHandle()->isExposed() && t.elapsed() < 5000)
+    QCoreApplication::processEvents();
+  ASSERT_TRUE(pencere.windowHandle()->isExposed());
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+
+  struct Icerik : QWidget {
+    bool* boyandi;
+    void paintEvent(QPaintEvent*) override { *boyandi = true; }
+  };
+  bool boyandi = false;
+  auto* icerik = new Icerik;
+  icerik->boyandi = &boyandi;
+  int calisma = 0;
+  bool boyanmistiIsBasinda = false;
+  pencere.icerikKoy(icerik);
+  pencere.ilkKaredenSonra([&] {
+    ++calisma;
+    boyanmistiIsBasinda = boyandi;
+  });
+  t.restart();
+  while (calisma == 0 && t.elapsed() < 5000) QCoreApplication::processEvents();
+  EXPECT_EQ(calisma, 1);
+  EXPECT_TRUE(boyanmistiIsBasinda);
+  icerik->update();
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   EXPECT_EQ(calisma, 1);
 }
