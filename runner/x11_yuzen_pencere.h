@@ -43,12 +43,17 @@ class X11YuzenPencere final : public QObject,
   std::uint32_t pencereNo() const;
   bool bizim(std::uint32_t no) const;
   void olayaBak();
+  void bak();
   std::uint32_t atom(const char* ad) const;
 
   xcb_connection_t* baglanti_ = nullptr;
   std::uint32_t kok_ = 0;
   QPointer<QWidget> pencere_;
   bool bakilacak_ = false;
+  // A restack or map on the root since the last look; the guard's step looks only
+  // then (or after kTamBakisMs), so a quiet desktop costs it no round trip.
+  bool degisti_ = true;
+  QElapsedTimer sonBakis_;
   int yukseltme_ = 0;
   int buSaniye_ = 0;  // raises in the current second
   QElapsedTimer saniye_;
