@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -68,6 +69,33 @@ std::optional<QRgb> tekRenk(const QImage& resim, const QRect& r) {
   return ilk;
 }
 
+// The smallest rectangle of r holding every drawn pixel, its edges on multiples of
+// `adim` device pixels (whole widget pixels) from r's corner: a thin outline or a line
+// of text keeps only its own rows of a piece.
+QRect doluAlan(const QImage& resim, const QRect& r, int adim) {
+  int sol = r.right() + 1, sag = r.left() - 1, ust = r.bottom() + 1, alt = r.top() - 1;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    const auto* satir = reinterpret_cast<const QRgb*>(resim.constScanLine(y));
+    for (int x = r.left(); x <= r.right(); ++x) {
+      if (satir[x] == 0) continue;
+      sol = std::min(sol, x);
+      sag = std::max(sag, x);
+      ust = std::min(ust, y);
+      alt = std::max(alt, y);
+    }
+  }
+  if (sag < sol) return {};
+  const auto asagi = [adim](int v, int baslangic) {
+    return baslangic + (v - baslangic) / adim * adim;
+  };
+  const auto yukari = [adim](int v, int baslangic) {
+    return baslangic + ((v - baslangic + adim) / adim) * adim - 1;
+  };
+  return QRect(QPoint(asagi(sol, r.left()), asagi(ust, r.top())),
+               QPoint(std::min(yukari(sag, r.left()), r.right()),
+                      std::min(yukari(alt, r.top()), r.bottom())));
+}
+
 }  // namespace
 
 int& disCizimler() {
@@ -98,28 +126,42 @@ std::vector<Katman> resimle(const QWidget& w, int katmanSayisi, const Ciz& ciz) 
       // Pieces of one colour (the inside of a fill) share one picture: the same copy,
       // a fraction of the memory.
       std::map<std::pair<QRgb, std::pair<int, int>>, QPixmap> tekRenkli;
+      const auto ekle = [&](QRect r, QPixmap parca) {
+        parca.setDevicePixelRatio(oran);
+        const QRect alan = parcali ? QRect(r.topLeft() / int(oran), r.size() / int(oran))
+                                   : QRect(QPoint(0, 0), w.size());
+        k.parcalar.emplace_back(alan, std::move(parca));
+      };
+      // A piece with an edge in it (a fill's rim, an outline, text) is split once
+      // into quarters: those of one colour join the shared ones, the rest keep only
+      // the rows and columns where something is drawn.
+      std::function<void(QRect, bool)> parcala = [&](QRect r, bool bolunebilir) {
+        const std::optional<QRgb> renk = tekRenk(resim, r);
+        if (renk == QRgb(0)) return;  // nothing drawn there
+        if (renk) {
+          QPixmap& ortak = tekRenkli[{*renk, {r.width(), r.height()}}];
+          if (ortak.isNull()) ortak = QPixmap::fromImage(resim.copy(r));
+          return ekle(r, ortak);
+        }
+        if (!parcali) return ekle(r, QPixmap::fromImage(resim.copy(r)));
+        const int yarim = r.width() / 2 / int(oran) * int(oran);
+        const int yarimY = r.height() / 2 / int(oran) * int(oran);
+        if (bolunebilir && yarim > 0 && yarimY > 0) {
+          parcala(QRect(r.left(), r.top(), yarim, yarimY), false);
+          parcala(QRect(r.left() + yarim, r.top(), r.width() - yarim, yarimY), false);
+          parcala(QRect(r.left(), r.top() + yarimY, yarim, r.height() - yarimY), false);
+          parcala(QRect(r.left() + yarim, r.top() + yarimY, r.width() - yarim, r.height() - yarimY),
+                  false);
+          return;
+        }
+        r = doluAlan(resim, r, int(oran));
+        ekle(r, QPixmap::fromImage(resim.copy(r)));
+      };
       const int kenar =
           parcali ? kParcaKenari * int(oran) : std::max(resim.width(), resim.height());
       for (int y = 0; y < resim.height(); y += kenar) {
         for (int x = 0; x < resim.width(); x += kenar) {
-          const QRect r = QRect(x, y, kenar, kenar).intersected(resim.rect());
-          const std::optional<QRgb> renk = tekRenk(resim, r);
-          if (renk == QRgb(0)) continue;  // nothing drawn there
-          QPixmap parca;
-          if (renk) {
-            QPixmap& ortak = tekRenkli[{*renk, {r.width(), r.height()}}];
-            if (ortak.isNull()) {
-              ortak = QPixmap::fromImage(resim.copy(r));
-              ortak.setDevicePixelRatio(oran);
-            }
-            parca = ortak;
-          } else {
-            parca = QPixmap::fromImage(resim.copy(r));
-            parca.setDevicePixelRatio(oran);
-          }
-          const QRect alan = parcali ? QRect(r.topLeft() / int(oran), r.size() / int(oran))
-                                     : QRect(QPoint(0, 0), w.size());
-          k.parcalar.emplace_back(alan, std::move(parca));
+          parcala(QRect(x, y, kenar, kenar).intersected(resim.rect()), true);
         }
       }
     }
