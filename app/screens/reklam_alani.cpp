@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace vek {
 
 namespace {
@@ -63,7 +65,7 @@ ReklamAlani::ReklamAlani(ReklamAlaniGirdileri girdiler, QWidget* ebeveyn) : QWid
   connect(&gecisZamanlayici_, &QTimer::timeout, this, [this] {
     if (gecis_.elapsed() >= kGecisMs) {
       gecisZamanlayici_.stop();
-      eski_ = QPixmap();
+      eski_ = {};
     }
     update();
   });
@@ -80,7 +82,7 @@ void ReklamAlani::girdileriAyarla(ReklamAlaniGirdileri girdiler) {
   if (gorunumDegisti || !(yeni == gorunen_)) {
     // New content shows at once; only the steps fade.
     gorunen_ = std::move(yeni);
-    yeni_ = QPixmap();
+    yeni_ = {};
     update();
   }
 }
@@ -88,7 +90,7 @@ void ReklamAlani::girdileriAyarla(ReklamAlaniGirdileri girdiler) {
 void ReklamAlani::olcekAyarla(qreal olcek) {
   if (olcek == olcek_ || olcek <= 0) return;
   olcek_ = olcek;
-  yeni_ = eski_ = QPixmap();
+  yeni_ = eski_ = {};
   updateGeometry();
   update();
 }
@@ -103,11 +105,11 @@ ReklamAlani::Gorunen ReklamAlani::simdiki() const {
 }
 
 void ReklamAlani::ilerle() {
-  if (yeni_.isNull() && !size().isEmpty()) yeni_ = resimle(gorunen_);
+  if (!yeni_.hazir && !size().isEmpty()) yeni_ = resimle(gorunen_);
   eski_ = yeni_;
   ++adim_;
   gorunen_ = simdiki();
-  yeni_ = QPixmap();
+  yeni_ = {};
   gecis_.start();
   if (isVisible()) gecisZamanlayici_.start();
   update();
@@ -119,11 +121,11 @@ QSize ReklamAlani::sizeHint() const {
   return {qRound(400 * olcek_), qRound(girdiler_.yukseklik * olcek_)};
 }
 
-void ReklamAlani::resizeEvent(QResizeEvent*) { yeni_ = eski_ = QPixmap(); }
+void ReklamAlani::resizeEvent(QResizeEvent*) { yeni_ = eski_ = {}; }
 
-QPixmap ReklamAlani::resimle(const Gorunen& g) const {
+ReklamAlani::Resim ReklamAlani::resimle(const Gorunen& g) const {
   const qreal dpr = devicePixelRatioF();
-  QPixmap px(size() * dpr);
+  QImage px(size() * dpr, QImage::Format_ARGB32_Premultiplied);
   px.setDevicePixelRatio(dpr);
   px.fill(Qt::transparent);
   QPainter p(&px);
@@ -139,12 +141,41 @@ QPixmap ReklamAlani::resimle(const Gorunen& g) const {
     Etiket::metniCiz(p, ic, tuval::yazi(font(), tema::kReklamYaziBoyu, kYaziKalinligi, olcek_),
                      g.reklam.metin, kEnFazlaSatir, Qt::AlignCenter);
   }
-  return px;
+  p.end();
+  return kirp(px);
+}
+
+// The smallest part of a step's picture holding everything drawn, its edges on whole
+// widget pixels, and where it lies in the widget.
+ReklamAlani::Resim ReklamAlani::kirp(const QImage& px) {
+  const qreal dpr = px.devicePixelRatio();
+  const int adim = dpr == std::floor(dpr) ? int(dpr) : 0;
+  QRect r = px.rect();
+  if (adim > 0) {
+    int sol = px.width(), sag = -1, ust = px.height(), alt = -1;
+    for (int y = 0; y < px.height(); ++y) {
+      const auto* satir = reinterpret_cast<const QRgb*>(px.constScanLine(y));
+      for (int x = 0; x < px.width(); ++x) {
+        if (qAlpha(satir[x]) == 0) continue;
+        sol = std::min(sol, x);
+        sag = std::max(sag, x);
+        ust = std::min(ust, y);
+        alt = std::max(alt, y);
+      }
+    }
+    if (sag < 0) return {{}, {}, true};  // nothing drawn
+    r = QRect(QPoint(sol / adim * adim, ust / adim * adim),
+              QPoint(std::min((sag / adim + 1) * adim, px.width()) - 1,
+                     std::min((alt / adim + 1) * adim, px.height()) - 1));
+  }
+  QPixmap resim = QPixmap::fromImage(px.copy(r));
+  resim.setDevicePixelRatio(dpr);
+  return {resim, adim > 0 ? r.topLeft() / adim : QPoint(0, 0), true};
 }
 
 void ReklamAlani::paintEvent(QPaintEvent*) {
   if (size().isEmpty()) return;
-  if (yeni_.isNull()) yeni_ = resimle(gorunen_);
+  if (!yeni_.hazir) yeni_ = resimle(gorunen_);
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const qreal cizgi = std::max<qreal>(1, olcek_);
@@ -153,13 +184,13 @@ void ReklamAlani::paintEvent(QPaintEvent*) {
   // Content stays inside the inner margin, which lies within the rounded corners:
   // no clip path needed (clipping to a path would be the costliest part here).
   p.save();
-  const qreal f = eski_.isNull() ? 1.0 : std::min<qreal>(1.0, gecis_.elapsed() / qreal(kGecisMs));
+  const qreal f = !eski_.hazir ? 1.0 : std::min<qreal>(1.0, gecis_.elapsed() / qreal(kGecisMs));
   if (f < 1.0) {
     p.setOpacity(1.0 - f);
-    p.drawPixmap(0, 0, eski_);
+    p.drawPixmap(eski_.yer, eski_.resim);
   }
   p.setOpacity(f);
-  p.drawPixmap(0, 0, yeni_);
+  p.drawPixmap(yeni_.yer, yeni_.resim);
   p.restore();
   p.setPen(QPen(girdiler_.koyu ? tema::kReklamKenarKoyu : tema::kReklamKenarAcik, cizgi));
   p.setBrush(Qt::NoBrush);

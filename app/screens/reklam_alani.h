@@ -63,8 +63,16 @@ class ReklamAlani : public QWidget {
     std::optional<QImage> gorsel;
     bool operator==(const Gorunen& o) const;
   };
+  // A step painted: only the part where something is drawn (a line of text or a
+  // picture in a wide area), and where it goes.
+  struct Resim {
+    QPixmap resim;
+    QPoint yer;
+    bool hazir = false;  // false: to be painted
+  };
   Gorunen simdiki() const;
-  QPixmap resimle(const Gorunen& g) const;
+  Resim resimle(const Gorunen& g) const;
+  static Resim kirp(const QImage& resim);
 
   ReklamAlaniGirdileri girdiler_;
   std::vector<Reklam> dongu_;
@@ -72,8 +80,8 @@ class ReklamAlani : public QWidget {
   qreal olcek_ = 1;
 
   Gorunen gorunen_;
-  QPixmap yeni_;  // the shown step, painted; null = to be painted
-  QPixmap eski_;  // the step fading out
+  Resim yeni_;  // the shown step
+  Resim eski_;  // the step fading out
 
   QTimer adimZamanlayici_;
   QTimer gecisZamanlayici_;
