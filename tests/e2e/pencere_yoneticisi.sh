@@ -136,6 +136,17 @@ istemcide_mi() {  # istemcide_mi X Y
     xwininfo -tree -id "$w" 2>/dev/null | grep -q "$(printf '0x%x' "$id") "
 }
 hepsi_ortulu() { istemcide_mi 960 540 && istemcide_mi 2880 540 && istemcide_mi 4800 540; }
+# For a failure: what is under each monitor's centre, and whether it is covered 3 s later.
+ortu_durumu() {
+  local x w
+  for x in 960 2880 4800; do
+    xdotool mousemove "$x" 540
+    w=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+    printf '%s: %s "%s" pid %s; ' "$x" "$w" "$(xdotool getwindowname "$w" 2>/dev/null)" \
+      "$(xprop -id "$w" _NET_WM_PID 2>/dev/null | awk '/=/{print $NF}')"
+  done
+  echo "örtü: $(ortu_sayisi), 3 s sonra $(kosul_bekle 3 hepsi_ortulu && echo örtülü || echo açık)"
+}
 yanlar_bos() { ! istemcide_mi 960 540 && ! istemcide_mi 4800 540; }
 ortu_sayisi() { xdotool search --onlyvisible --name '^tarvento VEK örtü$' 2>/dev/null | wc -l; }
 # Another program's grab: 3 is "someone else holds it".
@@ -220,7 +231,7 @@ BASLATILANLAR+=("$ISTEMCI_PID")
 id=$(pencere_bekle "tarvento VEK" 15) || { hata "pencere görünmedi"; exit 1; }
 kasa_bekle "is seat 1" 10 || hata "istemci kasaya bağlanmadı"
 geometri_bekle "$id" "$KILIT" 5 || hata "kilit birincil monitörü kaplamıyor: $(geometri "$id")"
-kosul_bekle 3 hepsi_ortulu || hata "kilitliyken açık monitör var (örtü: $(ortu_sayisi))"
+kosul_bekle 3 hepsi_ortulu || hata "kilitliyken açık monitör var: $(ortu_durumu)"
 kosul_bekle 5 bash -c "grep -q '^\[kesu\] tuşlar kilit penceresinde' '$ISTEMCI_IZ'" ||
   hata "klavye tutulmadı: $(grep kesu "$ISTEMCI_IZ")"
 kosul_bekle 5 etkin_mi "$id" || hata "kilit etkin pencere değil: $(etkin)"
@@ -323,15 +334,15 @@ xrandr --delmonitor sag
 kosul_bekle 3 bash -c '[ "$(xdotool search --onlyvisible --name "^tarvento VEK örtü$" | wc -l)" = 1 ]' ||
   hata "kaldırılan monitörde örtü kaldı (örtü: $(ortu_sayisi))"
 monitor sag 3840
-kosul_bekle 3 hepsi_ortulu || hata "eklenen monitör örtülmedi (örtü: $(ortu_sayisi))"
+kosul_bekle 3 hepsi_ortulu || hata "eklenen monitör örtülmedi: $(ortu_durumu)"
 xrandr --delmonitor sag
 monitor '*sag' 3840
 geometri_bekle "$id" "3840 0 1920 1080" 3 || hata "kilit yeni birincile geçmedi: $(geometri "$id")"
-kosul_bekle 3 hepsi_ortulu || hata "birincil değişince açık monitör var"
+kosul_bekle 3 hepsi_ortulu || hata "birincil değişince açık monitör var: $(ortu_durumu)"
 xrandr --delmonitor orta
 monitor '*orta' 1920
 geometri_bekle "$id" "$KILIT" 3 || hata "kilit ortaya dönmedi: $(geometri "$id")"
-kosul_bekle 3 hepsi_ortulu || hata "birincil geri gelince açık monitör var"
+kosul_bekle 3 hepsi_ortulu || hata "birincil geri gelince açık monitör var: $(ortu_durumu)"
 [ "$(ortu_sayisi)" = 2 ] || hata "örtü sayısı $(ortu_sayisi), 2 olmalı"
 
 # --- A cover moved or unmapped by another program is back within the guard's second;
@@ -348,7 +359,7 @@ if [ -n "$sol" ]; then
   kosul_bekle 2 istemcide_mi 250 500 || hata "oyun sol monitörün örtüsünün üstünde"
   # Destroyed outright (not a close request): a new cover in its place.
   xdotool windowclose "$sol"
-  kosul_bekle 3 hepsi_ortulu || hata "yok edilen örtünün yerine yenisi gelmedi (örtü: $(ortu_sayisi))"
+  kosul_bekle 3 hepsi_ortulu || hata "yok edilen örtünün yerine yenisi gelmedi: $(ortu_durumu)"
 else
   hata "sol monitörün örtüsü yok"
 fi
@@ -453,7 +464,7 @@ xdotool set_desktop 0
 n0=$(kilit_satirlari)
 kasa_komut "kapat"
 geometri_bekle "$id" "$KILIT" 5 || hata "oturum kapanınca kilit geri gelmedi: $(geometri "$id")"
-kosul_bekle 3 hepsi_ortulu || hata "oturum kapanınca açık monitör var"
+kosul_bekle 3 hepsi_ortulu || hata "oturum kapanınca açık monitör var: $(ortu_durumu)"
 kosul_bekle 5 bash -c "[ \$(grep -c '^\[kesu\] tuşlar kilit penceresinde' '$ISTEMCI_IZ') -gt $n0 ]" ||
   hata "oturum kapanınca klavye tutulmadı"
 kilitli_tuslar "oturum kapanınca"
@@ -466,7 +477,7 @@ kosul_bekle 3 tam_etkin || hata "ikinci oturumda tam ekran oyun etkinleşmedi: $
 kosul_bekle 3 sayac_gorunur $PANEL || hata "ikinci oturumda panel oyunun altında"
 kasa_komut "kalan 1"
 geometri_bekle "$id" "$KILIT" 5 || hata "süre bitince kilit gelmedi: $(geometri "$id")"
-kosul_bekle 3 hepsi_ortulu || hata "süre bitince açık monitör var (örtü: $(ortu_sayisi))"
+kosul_bekle 3 hepsi_ortulu || hata "süre bitince açık monitör var: $(ortu_durumu)"
 
 if [ "${BILESIK:-}" = picom ] && ! kill -0 "$BILESIK_PID"; then
   hata "picom oturum boyunca çalışmadı: $(tail -5 "$WM/bilesik")"
