@@ -1,5 +1,6 @@
 #include "reklam_alani.h"
 
+#include "app/screens/kit/boya_onbellegi.h"
 #include "app/screens/kit/etiket.h"
 #include "app/screens/kit/tema.h"
 #include "app/screens/kit/tuval.h"
@@ -152,21 +153,8 @@ ReklamAlani::Resim ReklamAlani::kirp(const QImage& px) {
   const int adim = dpr == std::floor(dpr) ? int(dpr) : 0;
   QRect r = px.rect();
   if (adim > 0) {
-    int sol = px.width(), sag = -1, ust = px.height(), alt = -1;
-    for (int y = 0; y < px.height(); ++y) {
-      const auto* satir = reinterpret_cast<const QRgb*>(px.constScanLine(y));
-      for (int x = 0; x < px.width(); ++x) {
-        if (qAlpha(satir[x]) == 0) continue;
-        sol = std::min(sol, x);
-        sag = std::max(sag, x);
-        ust = std::min(ust, y);
-        alt = std::max(alt, y);
-      }
-    }
-    if (sag < 0) return {{}, {}, true};  // nothing drawn
-    r = QRect(QPoint(sol / adim * adim, ust / adim * adim),
-              QPoint(std::min((sag / adim + 1) * adim, px.width()) - 1,
-                     std::min((alt / adim + 1) * adim, px.height()) - 1));
+    r = boya_onbellegi::doluAlan(px, r, adim);
+    if (r.isEmpty()) return {{}, {}, true};  // nothing drawn
   }
   QPixmap resim = QPixmap::fromImage(px.copy(r));
   resim.setDevicePixelRatio(dpr);

@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include <cmath>
-#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -69,9 +68,21 @@ std::optional<QRgb> tekRenk(const QImage& resim, const QRect& r) {
   return ilk;
 }
 
-// The smallest rectangle of r holding every drawn pixel, its edges on multiples of
-// `adim` device pixels (whole widget pixels) from r's corner: a thin outline or a line
-// of text keeps only its own rows of a piece.
+}  // namespace
+
+int& disCizimler() {
+  static int n = 0;
+  return n;
+}
+
+void dogrudan(QPainter& p, int katmanSayisi, const Ciz& ciz) {
+  for (int i = 0; i < katmanSayisi; ++i) {
+    p.save();
+    ciz(p, i);
+    p.restore();
+  }
+}
+
 QRect doluAlan(const QImage& resim, const QRect& r, int adim) {
   int sol = r.right() + 1, sag = r.left() - 1, ust = r.bottom() + 1, alt = r.top() - 1;
   for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -96,21 +107,6 @@ QRect doluAlan(const QImage& resim, const QRect& r, int adim) {
                       std::min(yukari(alt, r.top()), r.bottom())));
 }
 
-}  // namespace
-
-int& disCizimler() {
-  static int n = 0;
-  return n;
-}
-
-void dogrudan(QPainter& p, int katmanSayisi, const Ciz& ciz) {
-  for (int i = 0; i < katmanSayisi; ++i) {
-    p.save();
-    ciz(p, i);
-    p.restore();
-  }
-}
-
 std::vector<Katman> resimle(const QWidget& w, int katmanSayisi, const Ciz& ciz) {
   const qreal oran = w.devicePixelRatioF();
   // Pieces only at whole pixel ratios, where their edges fall on widget pixels.
@@ -132,36 +128,38 @@ std::vector<Katman> resimle(const QWidget& w, int katmanSayisi, const Ciz& ciz) 
                                    : QRect(QPoint(0, 0), w.size());
         k.parcalar.emplace_back(alan, std::move(parca));
       };
-      // A piece with an edge in it (a fill's rim, an outline, text) is split once
-      // into quarters: those of one colour join the shared ones, the rest keep only
-      // the rows and columns where something is drawn.
-      std::function<void(QRect, bool)> parcala = [&](QRect r, bool bolunebilir) {
+      // One rectangle: left out where nothing is drawn, shared where it is one colour,
+      // else kept with only the rows and columns where something is drawn.
+      const auto koy = [&](QRect r) {
         const std::optional<QRgb> renk = tekRenk(resim, r);
-        if (renk == QRgb(0)) return;  // nothing drawn there
+        if (renk == QRgb(0)) return;
         if (renk) {
           QPixmap& ortak = tekRenkli[{*renk, {r.width(), r.height()}}];
           if (ortak.isNull()) ortak = QPixmap::fromImage(resim.copy(r));
           return ekle(r, ortak);
         }
-        if (!parcali) return ekle(r, QPixmap::fromImage(resim.copy(r)));
-        const int yarim = r.width() / 2 / int(oran) * int(oran);
-        const int yarimY = r.height() / 2 / int(oran) * int(oran);
-        if (bolunebilir && yarim > 0 && yarimY > 0) {
-          parcala(QRect(r.left(), r.top(), yarim, yarimY), false);
-          parcala(QRect(r.left() + yarim, r.top(), r.width() - yarim, yarimY), false);
-          parcala(QRect(r.left(), r.top() + yarimY, yarim, r.height() - yarimY), false);
-          parcala(QRect(r.left() + yarim, r.top() + yarimY, r.width() - yarim, r.height() - yarimY),
-                  false);
-          return;
-        }
-        r = doluAlan(resim, r, int(oran));
+        if (parcali) r = doluAlan(resim, r, int(oran));
         ekle(r, QPixmap::fromImage(resim.copy(r)));
       };
       const int kenar =
           parcali ? kParcaKenari * int(oran) : std::max(resim.width(), resim.height());
       for (int y = 0; y < resim.height(); y += kenar) {
         for (int x = 0; x < resim.width(); x += kenar) {
-          parcala(QRect(x, y, kenar, kenar).intersected(resim.rect()), true);
+          const QRect r = QRect(x, y, kenar, kenar).intersected(resim.rect());
+          // A piece with an edge in it (a fill's rim, an outline, text) goes in as
+          // quarters, so the inside of a fill joins the shared pieces.
+          const int yarimX = r.width() / 2 / int(oran) * int(oran);
+          const int yarimY = r.height() / 2 / int(oran) * int(oran);
+          if (!parcali || yarimX == 0 || yarimY == 0 || tekRenk(resim, r)) {
+            koy(r);
+            continue;
+          }
+          for (const QRect& c : {QRect(r.left(), r.top(), yarimX, yarimY),
+                                 QRect(r.left() + yarimX, r.top(), r.width() - yarimX, yarimY),
+                                 QRect(r.left(), r.top() + yarimY, yarimX, r.height() - yarimY),
+                                 QRect(r.left() + yarimX, r.top() + yarimY, r.width() - yarimX,
+                                       r.height() - yarimY)})
+            koy(c);
         }
       }
     }

@@ -33,6 +33,10 @@ struct DisCizim {
   DisCizim(const DisCizim&) = delete;
   DisCizim& operator=(const DisCizim&) = delete;
 };
+// The smallest rectangle of r holding every drawn (not fully transparent) pixel of a
+// premultiplied picture, its edges on multiples of `adim` device pixels from r's
+// corner (whole widget pixels); empty when nothing is drawn.
+QRect doluAlan(const QImage& resim, const QRect& r, int adim);
 // Each layer of w at its size and pixel ratio, checked for being copied exactly.
 std::vector<Katman> resimle(const QWidget& w, int katmanSayisi, const Ciz& ciz);
 // The layers in order: bolge copied from the pieces, or the layer drawn straight.
