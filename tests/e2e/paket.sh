@@ -34,21 +34,20 @@ for bagimlilik in libqt6widgets6 libqt6websockets6 libqrencode4 libc6 polkitd; d
     hata "Depends içinde $bagimlilik yok: $(dpkg-deb -f "$DEB" Depends)"
 done
 
-# 2. Exactly these files, nothing of the tests, benchmarks or macOS; the opt-in
-# hardening only as examples, nothing in /etc/X11 or /etc/sysctl.d.
+# 2. Exactly these files, nothing of the tests, benchmarks or macOS; the keyboard exits
+# of the X server off (a conffile), the SysRq snippet only as an example.
 beklenen=$(sort <<EOF
-./etc/xdg/autostart/tarvento-vek.desktop
+./etc/X11/xorg.conf.d/90-tarvento-vek-klavye.conf
 ./usr/bin/kasa-sim
 ./usr/bin/tarvento_vek
+./usr/lib/systemd/system/tarvento-vek-oyun@.service
 ./usr/lib/systemd/system/tarvento-vek@.service
 ./usr/lib/systemd/system/tarvento-vek@.timer
-./usr/libexec/tarvento-vek/baslat
+./usr/lib/sysusers.d/tarvento-vek.conf
 ./usr/libexec/tarvento-vek/ekran
-./usr/libexec/tarvento-vek/servis
-./usr/share/applications/$KIMLIK.desktop
+./usr/libexec/tarvento-vek/oyun
 ./usr/share/icons/hicolor/512x512/apps/tarvento-vek.png
 ./usr/share/polkit-1/rules.d/40-tarvento-vek.rules
-./usr/share/tarvento-vek/sertlestirme/90-tarvento-vek-klavye.conf
 ./usr/share/tarvento-vek/sertlestirme/90-tarvento-vek-sysrq.conf
 EOF
 )
@@ -59,55 +58,78 @@ yabanci=$(dpkg-deb -c "$DEB" | awk '$2 != "root/root"')
 [ -z "$yabanci" ] || hata "root'a ait olmayan girdiler: $yabanci"
 mkdir -p "$GECICI/kontrol"
 dpkg-deb -e "$DEB" "$GECICI/kontrol"
-grep -qx /etc/xdg/autostart/tarvento-vek.desktop "$GECICI/kontrol/conffiles" 2>/dev/null ||
-  hata "autostart girdisi conffiles içinde değil"
+[ "$(cat "$GECICI/kontrol/conffiles" 2>/dev/null)" = /etc/X11/xorg.conf.d/90-tarvento-vek-klavye.conf ] ||
+  hata "conffiles: $(cat "$GECICI/kontrol/conffiles" 2>/dev/null)"
+for betik in preinst postinst prerm postrm; do
+  [ -x "$GECICI/kontrol/$betik" ] && sh -n "$GECICI/kontrol/$betik" || hata "$betik yok ya da bozuk"
+done
+# The autostart entry of older versions goes with the upgrade.
+grep -q 'rm_conffile /etc/xdg/autostart/tarvento-vek.desktop' "$GECICI/kontrol/preinst" ||
+  hata "eski autostart girdisi kaldırılmıyor"
 
 dpkg-deb -x "$DEB" "$KOK"
-for program in usr/bin/tarvento_vek usr/bin/kasa-sim usr/libexec/tarvento-vek/{baslat,servis,ekran}; do
+for program in usr/bin/tarvento_vek usr/bin/kasa-sim usr/libexec/tarvento-vek/{ekran,oyun}; do
   [ -x "$KOK/$program" ] || hata "$program çalıştırılabilir değil"
 done
 for program in usr/bin/tarvento_vek usr/bin/kasa-sim; do
   ! readelf -d "$KOK/$program" | grep -q '(RPATH)\|(RUNPATH)' ||
     hata "$program kütüphane yolu taşıyor: $(readelf -d "$KOK/$program" | grep PATH)"
 done
+[ "$(grep -v '^#' "$KOK/usr/lib/sysusers.d/tarvento-vek.conf")" = 'u tarvento-vek - "tarvento VEK seat client" /var/lib/tarvento-vek /usr/sbin/nologin' ] ||
+  hata "sysusers: $(cat "$KOK/usr/lib/sysusers.d/tarvento-vek.conf")"
 
-# 3. Start-up entries: what they start exists in the package.
+# 3. The units.
 BIRIM=$KOK/usr/lib/systemd/system/tarvento-vek@.service
+OYUN=$KOK/usr/lib/systemd/system/tarvento-vek-oyun@.service
 ZAMANLAYICI=$KOK/usr/lib/systemd/system/tarvento-vek@.timer
 deger() { sed -n "s/^$2=//p" "$1"; }
-# A system service per seat user, run as that user; crashes and kills come back within
-# 2 s with no start limit, a clean exit (staff closed it, another copy runs) does not,
-# and the timer brings it back later.
+# A system service per seat user, run under the client's own account, started with the
+# system; every end but a clean one comes back within 2 s with no start limit, a hang
+# within the watchdog's 5 s; a clean exit (staff closed it) waits for the timer.
 while IFS='|' read -r dosya anahtar istenen; do
   [ "$(deger "$dosya" "$anahtar")" = "$istenen" ] || hata "$(basename "$dosya"): $anahtar='$(deger "$dosya" "$anahtar")', beklenen '$istenen'"
 done <<EOF
-$BIRIM|User|%i
-$BIRIM|Restart|on-failure
+$BIRIM|User|tarvento-vek
+$BIRIM|Type|notify
+$BIRIM|NotifyAccess|main
+$BIRIM|WatchdogSec|5
+$BIRIM|Restart|always
+$BIRIM|RestartPreventExitStatus|0
 $BIRIM|RestartSec|2
 $BIRIM|StartLimitIntervalSec|0
-$BIRIM|ExecStartPre|+/usr/libexec/tarvento-vek/ekran %i
-$BIRIM|EnvironmentFile|-/run/tarvento-vek/%i.ortam
-$BIRIM|ExecStart|/usr/libexec/tarvento-vek/servis
+$BIRIM|ExecStartPre|+/usr/libexec/tarvento-vek/ekran %I $KIMLIK
+$BIRIM|EnvironmentFile|-/run/tarvento-vek/%I.ortam
+$BIRIM|ExecStart|/usr/bin/tarvento_vek
+$BIRIM|StateDirectoryMode|0700
+$BIRIM|RuntimeDirectory|tarvento-vek-istemci
 $BIRIM|Wants|tarvento-vek@%i.timer
-$BIRIM|RestartForceExitStatus|SIGHUP SIGINT SIGTERM SIGPIPE
+$BIRIM|WantedBy|multi-user.target
+$BIRIM|DefaultDependencies|no
+$OYUN|ExecStart|/usr/libexec/tarvento-vek/oyun %i
+$OYUN|KillMode|control-group
+$OYUN|User|
 $ZAMANLAYICI|OnUnitInactiveSec|2min
 EOF
-grep -q '^SuccessExitStatus=\|^RestartPreventExitStatus=' "$BIRIM" &&
-  hata "çıkış kodu kuralları değiştirilmiş: $(grep ExitStatus "$BIRIM")"
-grep -q 'graphical-session\|^\[Install\]' "$BIRIM" "$ZAMANLAYICI" &&
-  hata "sistem birimi kullanıcı oturumuna ya da kuruluma bağlanmış"
 if command -v systemd-analyze >/dev/null; then
   # Against the unpacked root, as instances for a seat user "masa": the programs the
-  # service runs must be there. Unknown keys and bad values are only warned about, so
-  # any output is a failure.
+  # units run must be there. Unknown keys and bad values are only warned about, so any
+  # output is a failure, but for the account this machine lacks.
   mkdir -p "$GECICI/birim"
-  sed "s|^\(ExecStart=\)|\1$KOK|; s|^\(ExecStartPre=+\)|\1$KOK|" "$BIRIM" >"$GECICI/birim/tarvento-vek@.service"
+  for d in "$BIRIM" "$OYUN"; do
+    sed "s|^\(ExecStart=\)|\1$KOK|; s|^\(ExecStartPre=+\)|\1$KOK|" "$d" >"$GECICI/birim/$(basename "$d")"
+  done
   cp "$ZAMANLAYICI" "$GECICI/birim/"
   ln -s tarvento-vek@.service "$GECICI/birim/tarvento-vek@masa.service"
   ln -s tarvento-vek@.timer "$GECICI/birim/tarvento-vek@masa.timer"
+  ln -s tarvento-vek-oyun@.service "$GECICI/birim/tarvento-vek-oyun@1.service"
   systemd-analyze --man=no --generators=no verify \
-    "$GECICI"/birim/tarvento-vek@masa.{service,timer} >"$GECICI/dogrula.log" 2>&1
-  [ $? = 0 ] && [ ! -s "$GECICI/dogrula.log" ] || hata "systemd-analyze verify: $(cat "$GECICI/dogrula.log")"
+    "$GECICI"/birim/tarvento-vek@masa.{service,timer} "$GECICI"/birim/tarvento-vek-oyun@1.service \
+    >"$GECICI/dogrula.log" 2>&1
+  sonuc=$?
+  if getent passwd tarvento-vek >/dev/null; then
+    [ -s "$GECICI/dogrula.log" ] && sonuc=1
+  fi
+  [ $sonuc = 0 ] || hata "systemd-analyze verify: $(cat "$GECICI/dogrula.log")"
 else
   hata "systemd-analyze yok (scripts/install-deps.sh systemd paketini kurar)"
 fi
@@ -117,16 +139,6 @@ if command -v node >/dev/null; then
 else
   echo "node yok: polkit kuralı sınanmadı (scripts/install-deps.sh nodejs kurar)"
 fi
-for masaustu in "$KOK/etc/xdg/autostart/tarvento-vek.desktop" "$KOK/usr/share/applications/$KIMLIK.desktop"; do
-  if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$masaustu" || hata "$(basename "$masaustu") geçersiz"
-  fi
-  calistir=$(deger "$masaustu" Exec)
-  [ -x "$KOK$calistir" ] || hata "$(basename "$masaustu"): Exec '$calistir' pakette yok"
-  [ -f "$KOK/usr/share/icons/hicolor/512x512/apps/$(deger "$masaustu" Icon).png" ] ||
-    hata "$(basename "$masaustu"): simge '$(deger "$masaustu" Icon)' pakette yok"
-done
-BASLAT=$KOK$(deger "$KOK/etc/xdg/autostart/tarvento-vek.desktop" Exec)
 
 # The launch agent for macOS is made beside the package, not in it.
 if command -v python3 >/dev/null; then
@@ -147,16 +159,24 @@ yardim=$(timeout 10 "$KOK/usr/bin/kasa-sim" --help 2>&1) || hata "kasa-sim --hel
 grep -q -- '--kod' <<<"$yardim" || hata "kasa-sim --help seçenekleri listelemedi: $yardim"
 
 # 5. The root step of the service: the seat user's display and its X server's authority
-# file, from logind (a stand-in loginctl) and the process table (a stand-in /proc).
+# file, from logind (a stand-in loginctl) and the process table (a stand-in /proc); the
+# hardware identity; the settings of an older version. The client's account stands in
+# as "daemon" (this machine has no tarvento-vek).
 EKRAN=$KOK/usr/libexec/tarvento-vek/ekran
+OYUN_ADIMI=$KOK/usr/libexec/tarvento-vek/oyun
 mkdir -p "$GECICI/sahte"
+# The stand-in users below must reach their files in here.
+chmod 755 "$GECICI"
 if [ "$(id -u)" != 0 ]; then
-  echo "root değil: ekran adımı sınanmadı (sahte süreçlerin sahibi değiştirilemez)"
+  echo "root değil: ekran ve oyun adımları sınanmadı (sahiplikler değiştirilemez)"
 else
 cat >"$GECICI/sahte/loginctl" <<'EOF'
 #!/bin/sh
+# The session shows after SAHTE_GEC questions (a login that comes while the step waits).
+n=$(cat "$SAHTE_SAYAC" 2>/dev/null || echo 0)
+echo $((n + 1)) >"$SAHTE_SAYAC"
 case "$1 $2" in
-  "show-user masa") echo "$SAHTE_OTURUM" ;;
+  "show-user masa") [ "$n" -ge "${SAHTE_GEC:-0}" ] && echo "$SAHTE_OTURUM" ;;
   "show-session 7") printf 'Name=masa\nType=%s\nRemote=%s\nState=active\nDisplay=%s\n' \
     "$SAHTE_TUR" "$SAHTE_UZAK" "$SAHTE_EKRAN" ;;
   *) exit 1 ;;
@@ -164,10 +184,15 @@ esac
 EOF
 cat >"$GECICI/sahte/id" <<'EOF'
 #!/bin/sh
-[ "$2" = masa ] || exit 1
+[ "$2" = masa ] || exec /usr/bin/id "$@"
 case $1 in -u) echo 4242 ;; -g) echo 4343 ;; esac
 EOF
-chmod +x "$GECICI/sahte/loginctl" "$GECICI/sahte/id"
+cat >"$GECICI/sahte/getent" <<'EOF'
+#!/bin/sh
+[ "$1 $2" = "passwd masa" ] || exec /usr/bin/getent "$@"
+echo "masa:x:4242:4343::$SAHTE_EV:/bin/sh"
+EOF
+chmod +x "$GECICI/sahte/loginctl" "$GECICI/sahte/id" "$GECICI/sahte/getent"
 SAHTE_PROC=$GECICI/proc
 sahte_surec() {  # sahte_surec PID OWNER EXE ARGS...
   local d=$SAHTE_PROC/$1 sahip=$2 exe=$3
@@ -187,26 +212,50 @@ sahte_surec 100 4242 /usr/bin/python3 /usr/lib/xorg/Xorg :0 -auth "$GECICI/xauth
 sahte_surec 200 4242 /usr/lib/xorg/Xorg /usr/lib/xorg/Xorg :0 -auth "$GECICI/xauth-kullanici"
 sahte_surec 300 0 /usr/lib/xorg/Xorg /usr/lib/xorg/Xorg vt7 :0 -auth "$GECICI/xauth-kok" -nolisten tcp
 sahte_surec 400 0 /usr/lib/xorg/Xorg /usr/lib/xorg/Xorg :1 -auth "$GECICI/xauth-bag"
-mkdir -p "$GECICI/calisma/4242"
+mkdir -p "$GECICI/calisma/4242" "$GECICI/dmi"
+printf 'SN 0042\n' >"$GECICI/dmi/product_serial"
+printf '4c4c4544-0042\n' >"$GECICI/dmi/product_uuid"
+export SAHTE_EV=$GECICI/ev-masa
+ESKI=$SAHTE_EV/.local/share/$KIMLIK/tarvento_vek
+VERI=$GECICI/veri
 
-ekran_sina() {  # ekran_sina WHAT SESSION TYPE REMOTE DISPLAY -> env file in $ORTAM ("" = none)
+ekran_sina() {  # ekran_sina WHAT SESSION TYPE REMOTE DISPLAY [WAIT] -> $ORTAM, $OYUN_ORTAMI, $KOD
   local ad=$1
-  rm -rf "$GECICI/run"
-  SAHTE_OTURUM=$2 SAHTE_TUR=$3 SAHTE_UZAK=$4 SAHTE_EKRAN=$5 \
-    VEK_CALISMA_KLASORU=$GECICI/run VEK_PROC=$SAHTE_PROC VEK_CALISMA_KOKU=$GECICI/calisma \
-    PATH=$GECICI/sahte:$PATH "$EKRAN" masa 2>"$GECICI/ekran.log" || hata "ekran ($ad) hata verdi"
+  rm -rf "$GECICI/run" "$GECICI/sayac"
+  mkdir -p "$VERI"
+  SAHTE_OTURUM=$2 SAHTE_TUR=$3 SAHTE_UZAK=$4 SAHTE_EKRAN=$5 SAHTE_SAYAC=$GECICI/sayac \
+    VEK_BEKLEME=${6:-0} VEK_CALISMA_KLASORU=$GECICI/run VEK_PROC=$SAHTE_PROC \
+    VEK_CALISMA_KOKU=$GECICI/calisma VEK_DMI=$GECICI/dmi VEK_VERI_KLASORU=$VERI \
+    VEK_ISTEMCI_HESABI=daemon PATH=$GECICI/sahte:$PATH \
+    timeout 30 "$EKRAN" masa "$KIMLIK" 2>"$GECICI/ekran.log"
+  KOD=$?
   ORTAM=$(cat "$GECICI/run/masa.ortam" 2>/dev/null)
+  OYUN_ORTAMI=$(cat "$GECICI/run/masa.oyun" 2>/dev/null)
 }
+izin() { stat -c '%u:%g %a' "$@" | tr '\n' ' ' | sed 's/ $//'; }
 ekran_sina "X11 oturumu" 7 x11 no :0
+[ "$KOD" = 0 ] || hata "ekran (X11 oturumu) çıkış kodu $KOD: $(cat "$GECICI/ekran.log")"
 [ "$ORTAM" = "DISPLAY=:0
 XAUTHORITY=$GECICI/run/masa.Xauthority
-XDG_RUNTIME_DIR=$GECICI/calisma/4242" ] || hata "ekran ortamı: $ORTAM"
+VEK_MASA=masa" ] || hata "ekran ortamı: $ORTAM"
+[ "$OYUN_ORTAMI" = "DISPLAY=:0
+XAUTHORITY=$GECICI/run/masa.masa.Xauthority
+XDG_RUNTIME_DIR=$GECICI/calisma/4242" ] || hata "oyun ortamı: $OYUN_ORTAMI"
 [ "$(cat "$GECICI/run/masa.Xauthority" 2>/dev/null)" = gercek-kok ] ||
   hata "yetki dosyası root'un X sunucusundan alınmadı: $(cat "$GECICI/run/masa.Xauthority" 2>/dev/null)"
-[ "$(stat -c '%u:%g %a' "$GECICI/run/masa.Xauthority")" = "0:4343 640" ] ||
-  hata "yetki dosyası izinleri: $(stat -c '%u:%g %a' "$GECICI/run/masa.Xauthority")"
-[ "$(stat -c '%u %a' "$GECICI/run" "$GECICI/run/masa.ortam" | tr '\n' ' ')" = "0 755 0 644 " ] ||
-  hata "ortam dosyası izinleri: $(stat -c '%u %a' "$GECICI/run" "$GECICI/run/masa.ortam")"
+# The client's copy for its account's group only; the seat user's own copy for games.
+DAEMON_GID=$(getent group daemon | cut -d: -f3)
+[ "$(izin "$GECICI/run/masa.Xauthority" "$GECICI/run/masa.masa.Xauthority")" = "0:$DAEMON_GID 640 4242:4343 600" ] ||
+  hata "yetki dosyası izinleri: $(izin "$GECICI/run/masa.Xauthority" "$GECICI/run/masa.masa.Xauthority")"
+[ "$(izin "$GECICI/run" "$GECICI/run/masa.ortam" "$GECICI/run/masa.oyun")" = "0:0 755 0:0 644 0:0 644" ] ||
+  hata "ortam dosyası izinleri: $(izin "$GECICI/run" "$GECICI/run/masa.ortam" "$GECICI/run/masa.oyun")"
+# The identity only root reads, handed to the client's account alone.
+[ "$(cat "$GECICI/run/kimlik")" = "seri=SN 0042
+uuid=4c4c4544-0042" ] || hata "kimlik dosyası: $(cat "$GECICI/run/kimlik")"
+[ "$(izin "$GECICI/run/kimlik")" = "0:$DAEMON_GID 640" ] || hata "kimlik izinleri: $(izin "$GECICI/run/kimlik")"
+# A login that comes while the step waits.
+SAHTE_GEC=2 ekran_sina "bekleyince gelen oturum" 7 x11 no :0 5
+[ "$KOD" = 0 ] && grep -qx 'DISPLAY=:0' <<<"$ORTAM" || hata "beklerken gelen oturum alınmadı ($KOD): $ORTAM"
 # Rootless Xorg (run by the user) counts when no root server has that display.
 chown 4242 "$SAHTE_PROC/300"
 ekran_sina "kullanıcının X sunucusu" 7 x11 no :0.0
@@ -216,81 +265,140 @@ chown 0 "$SAHTE_PROC/300"
 # A server whose authority file is a link: the display, but no file.
 ekran_sina "bağlantı" 7 x11 no :1
 [ "$ORTAM" = "DISPLAY=:1
-XDG_RUNTIME_DIR=$GECICI/calisma/4242" ] || hata "bağlantı olan yetki dosyası alındı: $ORTAM"
+VEK_MASA=masa" ] || hata "bağlantı olan yetki dosyası alındı: $ORTAM"
+# No usable session in time: nothing written, a failure the service retries.
 while IFS='|' read -r ad oturum tur uzak ekran; do
   ekran_sina "$ad" "$oturum" "$tur" "$uzak" "$ekran"
-  [ -z "$ORTAM" ] || hata "$ad: ortam yazıldı: $ORTAM"
+  [ -z "$ORTAM" ] && [ "$KOD" = 1 ] || hata "$ad: çıkış kodu $KOD, ortam: $ORTAM"
 done <<EOF
 grafik oturum yok||x11|no|:0
 Wayland|7|wayland|no|:0
 uzak oturum|7|x11|yes|:0
 geçersiz ekran|7|x11|no|:0;touch /tmp/x
 EOF
+# An unescaped dash in the instance name arrives as a slash: refused with a hint.
+VEK_CALISMA_KLASORU=$GECICI/run timeout 10 "$EKRAN" "masa/2" "$KIMLIK" 2>"$GECICI/ekran.log"
+[ $? = 1 ] && grep -q systemd-escape "$GECICI/ekran.log" || hata "kaçışsız tireli ad: $(cat "$GECICI/ekran.log")"
+
+# The settings of an older version in the user's home: taken once, read as the user.
+# What the user can put there instead (a pipe, a link to root's files) is no settings.
+eski_ayar() {  # eski_ayar KIND: file | fifo | link
+  rm -rf "$SAHTE_EV" "$VERI"
+  mkdir -p "$ESKI"
+  case $1 in
+    file) echo '{"kasaAdres":"10.0.0.5:47800","kod":"123456"}' >"$ESKI/ayar.json" ;;
+    fifo) mkfifo "$ESKI/ayar.json" ;;
+    link) ln -s "$GECICI/gizli" "$ESKI/ayar.json" ;;
+  esac
+  chown -R 4242:4343 "$SAHTE_EV"
+  chmod 700 "$SAHTE_EV"
+}
+echo '{"kasaAdres":"gizli"}' >"$GECICI/gizli"
+chmod 600 "$GECICI/gizli"
+TASINAN=$VERI/$KIMLIK/tarvento_vek/ayar.json
+eski_ayar file
+ekran_sina "eski ayarlar" 7 x11 no :0
+grep -q 123456 "$TASINAN" 2>/dev/null || hata "eski ayarlar alınmadı"
+[ "$(izin "$TASINAN" "$(dirname "$TASINAN")")" = "$(id -u daemon):$DAEMON_GID 600 $(id -u daemon):$DAEMON_GID 700" ] ||
+  hata "alınan ayarların izinleri: $(izin "$TASINAN" "$(dirname "$TASINAN")")"
+# Once: the client's own settings are never replaced by the user's file again.
+echo '{"kasaAdres":"istemcinin"}' >"$TASINAN"
+ekran_sina "ikinci kez" 7 x11 no :0
+grep -q istemcinin "$TASINAN" || hata "eski ayarlar ikinci kez alındı"
+rm -f "$TASINAN"
+ekran_sina "işaretten sonra" 7 x11 no :0
+[ ! -e "$TASINAN" ] || hata "işaretten sonra eski ayarlar yeniden alındı"
+for tur in fifo link; do
+  eski_ayar $tur
+  ekran_sina "eski ayar yerine $tur" 7 x11 no :0
+  [ "$KOD" = 0 ] || hata "eski ayar yerine $tur: çıkış kodu $KOD"
+  [ ! -e "$TASINAN" ] || hata "eski ayar yerine $tur alındı: $(cat "$TASINAN")"
+done
+
+# 6. The root step of a game unit: the request only from the client's account, only for
+# a running seat, run as the seat user with the session's environment and nothing of
+# the caller's. "nobody" stands in for the seat user, "daemon" for the client's account.
+ISTEK=$GECICI/istemci/oyun
+mkdir -p "$ISTEK" "$GECICI/oyun-cikti"
+chown -R daemon "$GECICI/istemci"
+chmod 777 "$GECICI/oyun-cikti"
+cat >"$GECICI/oyun-cikti/oyun.sh" <<'EOF'
+#!/bin/sh
+{ id -u; pwd; for a in "$@"; do printf '[%s]' "$a"; done; echo; env | sort; } >"$(dirname "$0")/cikti"
+EOF
+chmod 755 "$GECICI/oyun-cikti/oyun.sh"
+mkdir -p "$GECICI/run"
+printf 'DISPLAY=:5\nXAUTHORITY=/yetki\nLD_PRELOAD=/kotu.so\n' >"$GECICI/run/nobody.oyun"
+cat >"$GECICI/sahte/systemctl" <<'EOF'
+#!/bin/sh
+[ "$1 $2" = "is-active --quiet" ] && [ "$3" = "tarvento-vek@$SAHTE_CALISAN.service" ]
+EOF
+chmod +x "$GECICI/sahte/systemctl"
+oyun_sina() {  # oyun_sina N [FIELDS...]: a request the client's account wrote -> $KOD
+  local n=$1
+  shift
+  rm -f "$GECICI/oyun-cikti/cikti"
+  [ $# = 0 ] || { printf '%s\0' "$@" >"$ISTEK/$n"; chown daemon "$ISTEK/$n"; }
+  LD_PRELOAD= KOTU=1 VEK_ISTEK_KLASORU=$ISTEK VEK_ISTEMCI_HESABI=daemon VEK_CALISMA_KLASORU=$GECICI/run \
+    VEK_SYSTEMCTL=$GECICI/sahte/systemctl SAHTE_CALISAN=${SAHTE_CALISAN:-nobody} \
+    timeout 20 "$OYUN_ADIMI" "$n" >/dev/null 2>"$GECICI/oyun.log"
+  KOD=$?
+}
+oyun_sina 7 nobody "$GECICI/oyun-cikti" "$GECICI/oyun-cikti/oyun.sh" "iki kelime" '$(id)' ';x' ''
+cikti=$(cat "$GECICI/oyun-cikti/cikti" 2>/dev/null)
+[ "$KOD" = 0 ] && [ "$(sed -n 1p <<<"$cikti")" = "$(id -u nobody)" ] ||
+  hata "oyun koltuk kullanıcısı olarak çalışmadı ($KOD): $(cat "$GECICI/oyun.log") $cikti"
+[ "$(sed -n 2p <<<"$cikti")" = "$GECICI/oyun-cikti" ] || hata "oyunun klasörü: $(sed -n 2p <<<"$cikti")"
+[ "$(sed -n 3p <<<"$cikti")" = '[iki kelime][$(id)][;x][]' ] || hata "oyunun argümanları: $(sed -n 3p <<<"$cikti")"
+grep -qx 'DISPLAY=:5' <<<"$cikti" && grep -qx 'XAUTHORITY=/yetki' <<<"$cikti" &&
+  grep -qx 'USER=nobody' <<<"$cikti" || hata "oyunun ortamı eksik: $cikti"
+! grep -q 'LD_PRELOAD\|KOTU\|VEK_' <<<"$cikti" || hata "oyuna yabancı ortam geçti: $cikti"
+[ ! -e "$ISTEK/7" ] || hata "istek dosyası kaldı"
+# Refused, each with a line, nothing run.
+hatali_istek() {  # hatali_istek WHAT
+  [ "$KOD" != 0 ] && [ ! -e "$GECICI/oyun-cikti/cikti" ] && [ -s "$GECICI/oyun.log" ] ||
+    hata "oyun adımı kabul etti: $1 ($KOD)"
+}
+oyun_sina 8 root / "$GECICI/oyun-cikti/oyun.sh"; hatali_istek "root adına"
+oyun_sina 8 daemon / "$GECICI/oyun-cikti/oyun.sh"; hatali_istek "istemcinin hesabı adına"
+oyun_sina 8 yokboyle / "$GECICI/oyun-cikti/oyun.sh"; hatali_istek "olmayan kullanıcı"
+oyun_sina 8 nobody / oyun.sh; hatali_istek "tam yol olmayan program"
+SAHTE_CALISAN=masa oyun_sina 8 nobody / "$GECICI/oyun-cikti/oyun.sh"; hatali_istek "masası çalışmayan kullanıcı"
+oyun_sina 8 nobody; hatali_istek "eksik istek"
+oyun_sina 9; hatali_istek "olmayan istek"
+oyun_sina '../7'; hatali_istek "numara olmayan istek"
+printf '%s\0' nobody / "$GECICI/oyun-cikti/oyun.sh" >"$ISTEK/10"
+oyun_sina 10; hatali_istek "root'un yazdığı istek"
+ln -s "$GECICI/gizli" "$ISTEK/11"
+oyun_sina 11; hatali_istek "bağlantı olan istek"
+rm -f "$ISTEK"/*
 fi
 
-# 6. The session's launcher, with a stand-in systemctl: the system service of this user.
+# 6b. The installed client started directly (a developer's run, no service): it comes
+# up; a second start by the same account finds its copy and ends with 0.
 xvfb_baslat || exit 1
 export HOME
 HOME=$GECICI/ev
-unset XDG_DATA_HOME XAUTHORITY
+unset XDG_DATA_HOME XAUTHORITY VEK_MASA RUNTIME_DIRECTORY NOTIFY_SOCKET
 export XDG_RUNTIME_DIR=$HOME/run
-mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$GECICI/sahte-systemctl"
-rm -f "$GECICI/sahte/id" "$GECICI/sahte/loginctl"
-export SAHTE_GUNLUK=$GECICI/systemctl.log
-cat >"$GECICI/sahte-systemctl/systemctl" <<'EOF'
-#!/bin/sh
-echo "$*" >>"$SAHTE_GUNLUK"
-exit "$SAHTE_SONUC"
-EOF
-chmod +x "$GECICI/sahte-systemctl/systemctl"
-export PATH=$GECICI/sahte-systemctl:$PATH
-
-# With systemd the user's instance is started, never asking for a password, and the
-# client is not started beside it.
-mkdir -p "$GECICI/systemd"
-export VEK_SYSTEMD_DIZINI=$GECICI/systemd
-SAHTE_SONUC=0 timeout 20 "$BASLAT"; kod=$?
-[ "$kod" = 0 ] || hata "servis varken başlatıcı çıkış kodu $kod"
-[ "$(cat "$SAHTE_GUNLUK" 2>/dev/null)" = "--no-ask-password start $(systemd-escape --template=tarvento-vek@.service "$(id -un)")" ] ||
-  hata "systemctl çağrıları: $(cat "$SAHTE_GUNLUK" 2>/dev/null)"
-# When systemd refuses (staff masked the service), nothing starts in its place.
-SAHTE_SONUC=1 timeout 20 "$BASLAT"; kod=$?
-[ "$kod" != 0 ] || hata "maskelenmiş servisle başlatıcı başarı bildirdi"
-[ ! -e "$HOME/.local/share/$KIMLIK" ] || hata "maskelenmiş servis yerine istemci başladı"
-
-# The service's main process: nothing without a display, else the client itself (the
-# same process, so systemd sees its exit status and signals).
-SERVIS=$KOK/usr/libexec/tarvento-vek/servis
-(unset DISPLAY; timeout 10 "$SERVIS" 2>/dev/null); kod=$?
-[ "$kod" = 0 ] || hata "ekransız servis çıkış kodu $kod"
-[ ! -e "$HOME/.local/share/$KIMLIK" ] || hata "ekransız servis istemciyi başlattı"
-"$SERVIS" & servis=$!
-BASLATILANLAR+=("$servis")
-pencere_bekle "tarvento VEK" 30 >/dev/null || hata "servisin istemcisi görünmedi"
-[ "$(readlink "/proc/$servis/exe")" = "$(readlink -f "$KOK/usr/bin/tarvento_vek")" ] ||
-  hata "servis istemciye dönüşmedi: $(readlink "/proc/$servis/exe")"
-kill -KILL "$servis"; wait "$servis" 2>/dev/null; kod=$?
-[ "$kod" = 137 ] || hata "öldürülen istemcinin çıkış durumu $kod"
-
-# Without systemd the installed client starts directly; a second start ends with 0.
-export VEK_SYSTEMD_DIZINI=$GECICI/yok
-SAHTE_SONUC=1 "$BASLAT" & ilk=$!
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+"$KOK/usr/bin/tarvento_vek" & ilk=$!
 BASLATILANLAR+=("$ilk")
 pencere_bekle "tarvento VEK" 30 >/dev/null || hata "kurulu istemcinin penceresi görünmedi"
-SAHTE_SONUC=1 timeout 30 "$BASLAT"; kod=$?
+timeout 30 "$KOK/usr/bin/tarvento_vek"; kod=$?
 [ "$kod" = 0 ] || hata "ikinci başlatma çıkış kodu $kod"
 kill -0 "$ilk" 2>/dev/null || hata "ilk istemci kapandı"
 [ -f "$HOME/.local/share/$KIMLIK/tarvento_vek/ayar.json" ] || hata "kurulu istemci ayar dosyasını yazmadı"
 kill "$ilk"
 
-# 7. The opt-in hardening: what the README tells salon owners to copy.
-SERT=$KOK/usr/share/tarvento-vek/sertlestirme
+# 7. The keyboard exits of the X server, off on every seat.
+KLAVYE=$KOK/etc/X11/xorg.conf.d/90-tarvento-vek-klavye.conf
 for secenek in DontVTSwitch DontZap DontZoom; do
-  grep -q "^ *Option \"$secenek\" \"true\"" "$SERT/90-tarvento-vek-klavye.conf" || hata "$secenek yok"
+  grep -q "^ *Option \"$secenek\" \"true\"" "$KLAVYE" || hata "$secenek yok"
 done
-grep -q '^Section "ServerFlags"' "$SERT/90-tarvento-vek-klavye.conf" || hata "ServerFlags bölümü yok"
-[ "$(grep -v '^#' "$SERT/90-tarvento-vek-sysrq.conf" | grep -v '^$')" = "kernel.sysrq = 0" ] ||
-  hata "sysrq parçası: $(cat "$SERT/90-tarvento-vek-sysrq.conf")"
+grep -q '^Section "ServerFlags"' "$KLAVYE" || hata "ServerFlags bölümü yok"
+[ "$(grep -v '^#' "$KOK/usr/share/tarvento-vek/sertlestirme/90-tarvento-vek-sysrq.conf" | grep -v '^$')" = "kernel.sysrq = 0" ] ||
+  hata "sysrq parçası: $(cat "$KOK/usr/share/tarvento-vek/sertlestirme/90-tarvento-vek-sysrq.conf")"
 
 [ "$HATA" = 0 ] && echo "paket: tamam"
 exit "$HATA"

@@ -29,33 +29,49 @@ const BIRIM = "org.freedesktop.systemd1.manage-units";
 const DOSYA = "org.freedesktop.systemd1.manage-unit-files";
 
 // [what, action, details, user, local, active, expected]; "yok" = the rule says nothing.
+const GUC = "org.freedesktop.login1.power-off";
+const YENIDEN = "org.freedesktop.login1.reboot";
+const H = "tarvento-vek";
+
+// [what, action, details, user, expected]; "yok" = the rule says nothing.
 const durumlar = [
-  ["masa kendi hizmetini başlatır", BIRIM, { unit: "tarvento-vek@masa.service", verb: "start" }, "masa", true, true, "yes"],
-  ["masa durduramaz", BIRIM, { unit: "tarvento-vek@masa.service", verb: "stop" }, "masa", true, true, "no"],
-  ["masa yeniden başlatamaz", BIRIM, { unit: "tarvento-vek@masa.service", verb: "restart" }, "masa", true, true, "no"],
-  ["masa öldüremez", BIRIM, { unit: "tarvento-vek@masa.service", verb: "kill" }, "masa", true, true, "no"],
-  ["masa özelliğini değiştiremez", BIRIM, { unit: "tarvento-vek@masa.service", verb: "set-property" }, "masa", true, true, "no"],
-  ["masa zamanlayıcıyı durduramaz", BIRIM, { unit: "tarvento-vek@masa.timer", verb: "stop" }, "masa", true, true, "no"],
-  ["masa zamanlayıcıyı başlatamaz", BIRIM, { unit: "tarvento-vek@masa.timer", verb: "start" }, "masa", true, true, "no"],
-  ["masa başkasınınkini başlatamaz", BIRIM, { unit: "tarvento-vek@kasa.service", verb: "start" }, "masa", true, true, "no"],
-  ["uzak oturumdan başlatılamaz", BIRIM, { unit: "tarvento-vek@masa.service", verb: "start" }, "masa", false, true, "no"],
-  ["etkin olmayan oturumdan başlatılamaz", BIRIM, { unit: "tarvento-vek@masa.service", verb: "start" }, "masa", true, false, "no"],
-  ["başka kullanıcı masanınkini başlatamaz", BIRIM, { unit: "tarvento-vek@masa.service", verb: "start" }, "kasa", true, true, "no"],
-  ["başka kullanıcı masanınkini durduramaz", BIRIM, { unit: "tarvento-vek@masa.service", verb: "stop" }, "kasa", true, true, "no"],
-  ["başka kullanıcı kendininkini başlatır", BIRIM, { unit: "tarvento-vek@kasa.service", verb: "start" }, "kasa", true, true, "yes"],
-  ["kaçışlı ad", BIRIM, { unit: "tarvento-vek@masa\\x2d1.service", verb: "start" }, "masa-1", true, true, "yes"],
-  ["kaçışsız ad kabul edilmez", BIRIM, { unit: "tarvento-vek@masa-1.service", verb: "start" }, "masa-1", true, true, "no"],
-  ["ad öneki yetmez", BIRIM, { unit: "tarvento-vek@masa.service.d", verb: "start" }, "masa", true, true, "no"],
+  // The seat's own service: no account starts, stops or changes it through polkit, its
+  // own account and the seat user least of all.
+  ["masa kendi hizmetini başlatamaz", BIRIM, { unit: "tarvento-vek@masa.service", verb: "start" }, "masa", "no"],
+  ["masa durduramaz", BIRIM, { unit: "tarvento-vek@masa.service", verb: "stop" }, "masa", "no"],
+  ["masa öldüremez", BIRIM, { unit: "tarvento-vek@masa.service", verb: "kill" }, "masa", "no"],
+  ["masa zamanlayıcıyı durduramaz", BIRIM, { unit: "tarvento-vek@masa.timer", verb: "stop" }, "masa", "no"],
+  ["istemci kendini durduramaz", BIRIM, { unit: "tarvento-vek@masa.service", verb: "stop" }, H, "no"],
+  ["istemci özelliğini değiştiremez", BIRIM, { unit: "tarvento-vek@masa.service", verb: "set-property" }, H, "no"],
+  // Games: only the client's account, only start and stop, only numbered instances.
+  ["istemci oyun başlatır", BIRIM, { unit: "tarvento-vek-oyun@7.service", verb: "start" }, H, "yes"],
+  ["istemci oyunu durdurur", BIRIM, { unit: "tarvento-vek-oyun@999.service", verb: "stop" }, H, "yes"],
+  ["oyun birimi öldürülmez", BIRIM, { unit: "tarvento-vek-oyun@7.service", verb: "kill" }, H, "no"],
+  ["oyun birimine özellik verilmez", BIRIM, { unit: "tarvento-vek-oyun@7.service", verb: "set-property" }, H, "no"],
+  ["numarasız oyun birimi", BIRIM, { unit: "tarvento-vek-oyun@root.service", verb: "start" }, H, "no"],
+  ["dört haneli numara", BIRIM, { unit: "tarvento-vek-oyun@1000.service", verb: "start" }, H, "no"],
+  ["ad öneki yetmez", BIRIM, { unit: "tarvento-vek-oyun@7.service.d", verb: "start" }, H, "no"],
+  ["masa oyun birimi başlatamaz", BIRIM, { unit: "tarvento-vek-oyun@7.service", verb: "start" }, "masa", "no"],
+  ["masa oyunu durduramaz", BIRIM, { unit: "tarvento-vek-oyun@7.service", verb: "stop" }, "masa", "no"],
+  ["istemci başka birimlere dokunamaz", BIRIM, { unit: "ssh.service", verb: "start" }, H, "yok"],
+  // Power: the client's account, which has no session for logind to ask about.
+  ["istemci kapatır", GUC, {}, H, "yes"],
+  ["istemci yeniden başlatır", YENIDEN, {}, H, "yes"],
+  ["başka oturumlar varken de", "org.freedesktop.login1.power-off-multiple-sessions", {}, H, "yes"],
+  ["bir program engellese de", "org.freedesktop.login1.reboot-ignore-inhibit", {}, H, "yes"],
+  ["masa için kural bir şey demez", GUC, {}, "masa", "yok"],
+  ["istemci uyku kipine geçiremez", "org.freedesktop.login1.suspend", {}, H, "yok"],
   // Masking, enabling, editing: unit files. The rule says nothing; the policy's default
-  // asks for an administrator, which the seat user is not.
-  ["masa maskeleyemez (kural yetki vermez)", DOSYA, {}, "masa", true, true, "yok"],
-  ["başka birimler bu kuralın işi değil", BIRIM, { unit: "ssh.service", verb: "stop" }, "masa", true, true, "yok"],
-  ["ayrıntısız istek", BIRIM, {}, "masa", true, true, "yok"],
+  // asks for an administrator, which neither account is.
+  ["istemci maskeleyemez (kural yetki vermez)", DOSYA, {}, H, "yok"],
+  ["masa maskeleyemez (kural yetki vermez)", DOSYA, {}, "masa", "yok"],
+  ["başka birimler bu kuralın işi değil", BIRIM, { unit: "ssh.service", verb: "stop" }, "masa", "yok"],
+  ["ayrıntısız istek", BIRIM, {}, "masa", "yok"],
 ];
 
 let hata = 0;
-for (const [ad, eylem, ayrintilar, kullanici, yerel, etkin, beklenen] of durumlar) {
-  const sonuc = sor(eylem, ayrintilar, kullanici, yerel, etkin);
+for (const [ad, eylem, ayrintilar, kullanici, beklenen] of durumlar) {
+  const sonuc = sor(eylem, ayrintilar, kullanici);
   const gorulen = sonuc === undefined ? "yok" : sonuc;
   if (gorulen !== beklenen) {
     console.log(`HATA: ${ad}: ${gorulen}, beklenen ${beklenen}`);
