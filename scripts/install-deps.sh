@@ -11,6 +11,8 @@ CALISTIR=(
   qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev libxcb1-dev libxcb-shm0-dev
   nlohmann-json3-dev libqrencode-dev
+  # the service's watchdog and readiness
+  libsystemd-dev
   xvfb xserver-xephyr xdotool x11-utils imagemagick iproute2 util-linux
   fonts-dejavu-core ca-certificates
   # xeyes, the demo's local game
@@ -30,6 +32,8 @@ PACKAGES=(
   clang libclang-rt-14-dev
   # making and checking the Debian package (systemd-analyze checks its units)
   dpkg-dev file desktop-file-utils python3 systemd
+  # the package on a real Debian system booted in a container
+  mmdebstrap systemd-container
 )
 # The package's polkit rule is JavaScript; its test runs it with node. Any node will do,
 # so Debian's is installed only when there is none.
