@@ -2,12 +2,13 @@
 
 #include "belge_okuma.h"
 
+#include "app/core/guvenli_dosya.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
 #include <QThread>
 
@@ -200,28 +201,31 @@ QByteArray Izleme::raporHazirla(const QString& metin, const QString& yigin) {
 void Izleme::diskeYaz(const QByteArray& belge) const noexcept {
   try {
     if (bekleyenKlasoru_.isEmpty() || !QDir().mkpath(bekleyenKlasoru_)) return;
+    // Never through a link to a folder elsewhere.
+    if (!guvenliDosya::gercekKlasor(bekleyenKlasoru_)) return;
     const QDir klasor(bekleyenKlasoru_);
     if (klasor.entryList({QStringLiteral("*.json")}, QDir::Files).size() >= kEnFazlaBekleyen)
       return;
     // Named by time and a random part; written whole or not at all.
-    QSaveFile f(
+    guvenliDosya::atomikYaz(
         klasor.filePath(QStringLiteral("%1-%2.json")
                             .arg(QDateTime::currentMSecsSinceEpoch())
-                            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
-    if (!f.open(QIODevice::WriteOnly)) return;
-    f.write(belge);
-    f.commit();
+                            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))),
+        belge);
   } catch (...) {
   }
 }
 
 void Izleme::bekleyenleriGonder() {
-  if (bekleyenKlasoru_.isEmpty()) return;
+  if (bekleyenKlasoru_.isEmpty() || !guvenliDosya::gercekKlasor(bekleyenKlasoru_)) return;
   const QDir klasor(bekleyenKlasoru_);
-  for (const QString& ad : klasor.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+  for (const QString& ad :
+       klasor.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::System, QDir::Name)) {
     const QString yol = klasor.filePath(ad);
-    QFile f(yol);
-    const QByteArray icerik = f.open(QIODevice::ReadOnly) ? f.read(64 * 1024 + 1) : QByteArray();
+    // A link, FIFO or device is no report of ours: left as it is, never read.
+    const auto okunan = guvenliDosya::oku(yol, 64 * 1024 + 1);
+    if (!okunan) continue;
+    const QByteArray& icerik = *okunan;
     const auto belge = icerik.size() <= 64 * 1024
                            ? jsonCoz(std::string_view(icerik.constData(), icerik.size()))
                            : std::nullopt;

@@ -1,5 +1,7 @@
 #include "ayar.h"
 
+#include "ayikla.h"
+#include "guvenli_dosya.h"
 #include "saat.h"
 #include "vek_config.h"
 
@@ -13,11 +15,6 @@
 #include <QStringList>
 #include <QSysInfo>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace vek {
 
 namespace {
@@ -25,43 +22,6 @@ namespace {
 constexpr char kVeriKlasoru[] = "tarvento_vek";
 constexpr char kKardesKlasoru[] = "tarvento_kesu";
 constexpr char kKardesPaketi[] = "com.tarvento.tarventoKesu";
-
-bool tumunuYaz(int fd, const QByteArray& veri) {
-  const char* p = veri.constData();
-  qsizetype kalan = veri.size();
-  while (kalan > 0) {
-    const ssize_t n = ::write(fd, p, static_cast<size_t>(kalan));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    kalan -= n;
-  }
-  return true;
-}
-
-// Temporary file in the same folder, flushed, renamed over the target, folder
-// flushed: a reader finds the old or the new content, never a torn one.
-bool atomikYaz(const QString& yol, const QByteArray& veri) {
-  const QByteArray hedef = QFile::encodeName(yol);
-  const QByteArray klasor = QFile::encodeName(QFileInfo(yol).absolutePath());
-  QByteArray gecici = klasor + "/." + QFile::encodeName(QFileInfo(yol).fileName()) + ".XXXXXX";
-  const int fd = ::mkstemp(gecici.data());  // created 0600
-  if (fd < 0) return false;
-  bool tamam = tumunuYaz(fd, veri) && ::fsync(fd) == 0;
-  tamam = (::close(fd) == 0) && tamam;
-  if (!tamam || ::rename(gecici.constData(), hedef.constData()) != 0) {
-    ::unlink(gecici.constData());
-    return false;
-  }
-  const int dfd = ::open(klasor.constData(), O_RDONLY | O_DIRECTORY);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
-}
 
 bool sabitZamandaEsit(const QByteArray& a, const QByteArray& b) {
   if (a.size() != b.size()) return false;
@@ -130,11 +90,11 @@ std::optional<QString> Ayar::dosya() {
         p + u'/' + QLatin1String(kKardesPaketi) + u'/' + kesu + QStringLiteral("/ayar.json"),
     };
     for (const QString& aday : adaylar) {
-      QFile f(aday);
-      if (!QFileInfo(aday).isFile() || !f.open(QIODevice::ReadOnly)) continue;
+      QFile f;
+      if (!guvenliDosya::ac(f, aday, guvenliDosya::Kip::oku)) continue;
       const QByteArray icerik = f.readAll();
       if (f.error() != QFileDevice::NoError) continue;
-      if (atomikYaz(ayarYolu, icerik)) break;
+      if (guvenliDosya::atomikYaz(ayarYolu, icerik)) break;
     }
   }
   return ayarYolu;
@@ -224,8 +184,14 @@ Ayar Ayar::oku(AyarOrtami ortam) {
   }
   if (!bilgi.exists()) return ayar;
 
-  QFile f(*yol);
-  if (!f.open(QIODevice::ReadOnly)) return ayar;
+  // Something other than a regular file in its place (a FIFO, a link, a folder) is read
+  // as a damaged file: the defaults, and the next write puts a file there.
+  QFile f;
+  QString neden;
+  if (!guvenliDosya::ac(f, *yol, guvenliDosya::Kip::oku, &neden)) {
+    ayikla(QStringLiteral("[vek] ayar dosyası okunamadı (") + neden + QStringLiteral("): ") + *yol);
+    return ayar;
+  }
   const QByteArray icerik = f.readAll();
   if (f.error() != QFileDevice::NoError) return ayar;
   const auto nesne = jsonCoz(std::string_view(icerik.constData(), icerik.size()));
@@ -274,17 +240,20 @@ void Ayar::yaz() {
   if (!kodOnayi.isEmpty()) d["kodOnayi"] = utf8(kodOnayi);
   d["imza"] = utf8(i);
   const std::string metin = jsonYaz(d);
-  atomikYaz(*yol, QByteArray::fromStdString(metin));
+  guvenliDosya::atomikYaz(*yol, QByteArray::fromStdString(metin));
 }
 
 void Ayar::gunluk(const QString& metin) const {
   if (gunlukDosyasi_.isEmpty()) return;
-  QFile f(gunlukDosyasi_);
-  const bool sifirla = f.exists() && f.size() > kGunlukSiniri;
-  if (!f.open(sifirla ? QIODevice::WriteOnly | QIODevice::Truncate
-                      : QIODevice::WriteOnly | QIODevice::Append)) {
+  QFile f;
+  QString neden;
+  if (!guvenliDosya::ac(f, gunlukDosyasi_, guvenliDosya::Kip::ekle, &neden)) {
+    ayikla(QStringLiteral("[vek] bağlantı günlüğüne yazılamadı (") + neden +
+           QStringLiteral("): satır atıldı"));
     return;
   }
+  // Emptied before the line when too large; appending goes on from the new end.
+  if (f.size() > kGunlukSiniri && !f.resize(0)) return;
   const QDateTime simdi = ortam_.saat ? ortam_.saat->simdi() : QDateTime::currentDateTime();
   f.write((isoMetin(simdi) + u' ' + tekSatir(metin) + u'\n').toUtf8());
   f.flush();

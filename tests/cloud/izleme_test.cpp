@@ -2,6 +2,7 @@
 
 #include "tests/cloud/yerel_https.h"
 #include "tests/destek/ayiklama_yakalayici.h"
+#include "tests/destek/fifo_bekcisi.h"
 #include "tests/destek/manuel_saat.h"
 #include "tests/destek/sahte_kasa.h"
 
@@ -450,6 +451,50 @@ TEST_F(IzlemeTest, BekleyenRaporlarSinirli) {
   ASSERT_TRUE(bitti(izleme));
   EXPECT_EQ(raporlar().size(), std::size_t(Izleme::kEnFazlaBekleyen));
   EXPECT_TRUE(QDir(klasor).entryList(QDir::Files).isEmpty());
+}
+
+// Only the reports this client wrote are read: a link (to a report elsewhere), a FIFO or
+// a folder among them is left where it is, and a reports folder that is itself a link is
+// neither read nor written.
+TEST_F(IzlemeTest, BekleyenRaporlarYalnizcaSiradanDosyalar) {
+  QTemporaryDir tmp;
+  const QString klasor = tmp.path() + QStringLiteral("/raporlar");
+  const QString disari = tmp.path() + QStringLiteral("/disari");
+  {
+    Izleme yazan(saat_, sunucu_.ayar());
+    yazan.bekleyenKlasoruAyarla(disari);
+    yazan.olumculHata(QStringLiteral("başka yerde"));
+  }
+  const QStringList disaridaki = QDir(disari).entryList(QDir::Files);
+  ASSERT_EQ(disaridaki.size(), 1);
+  const QString disaridakiRapor = disari + u'/' + disaridaki[0];
+
+  Izleme izleme(saat_, sunucu_.ayar());
+  izleme.bekleyenKlasoruAyarla(klasor);
+  izleme.olumculHata(QStringLiteral("kendi raporu"));
+  ASSERT_TRUE(QFile::link(disaridakiRapor, klasor + QStringLiteral("/0-baglanti.json")));
+  ASSERT_TRUE(QDir().mkpath(klasor + QStringLiteral("/0-klasor.json")));
+  test::FifoBekcisi fifo(klasor + QStringLiteral("/0-fifo.json"));
+  ASSERT_TRUE(fifo.yapildi());
+  izleme.bekleyenleriGonder();
+  EXPECT_FALSE(fifo.takildi()) << "the open waited for the FIFO's other end";
+  ASSERT_TRUE(bitti(izleme));
+  ASSERT_EQ(raporlar().size(), 1u);
+  EXPECT_TRUE(raporlar()[0].govde.contains("kendi raporu"));
+  EXPECT_EQ(QDir(klasor).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
+            3);
+  EXPECT_TRUE(QFileInfo::exists(disaridakiRapor));
+
+  // The folder itself a link to the other one.
+  const QString bagli = tmp.path() + QStringLiteral("/bagli");
+  ASSERT_TRUE(QFile::link(disari, bagli));
+  Izleme ikinci(saat_, sunucu_.ayar());
+  ikinci.bekleyenKlasoruAyarla(bagli);
+  ikinci.olumculHata(QStringLiteral("yazılmaz"));
+  ikinci.bekleyenleriGonder();
+  ASSERT_TRUE(bitti(ikinci));
+  EXPECT_EQ(raporlar().size(), 1u);
+  EXPECT_EQ(QDir(disari).entryList(QDir::Files), disaridaki);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/core/ayar.h"
 
+#include "tests/destek/ayiklama_yakalayici.h"
+#include "tests/destek/fifo_bekcisi.h"
 #include "tests/destek/manuel_saat.h"
 #include "vek_config.h"
 
@@ -395,6 +397,98 @@ TEST_F(AyarTest, KardesUygulamaninDosyasiSirayla) {
   EXPECT_EQ(Ayar::oku(ortam_).kod, "111111");
   yaz(birinci, imzali([](Ayar& a) { a.kod = "999999"; }));
   EXPECT_EQ(Ayar::oku(ortam_).kod, "111111");
+}
+
+// Something other than a regular file where the settings or the log should be (put there
+// while the client was down): nothing waits on it, nothing is read or written through it.
+enum class Engel { fifo, baglanti, klasor };
+
+struct EngelDurumu {
+  const char* ad;
+  Engel engel;
+};
+constexpr EngelDurumu kEngeller[] = {
+    {"FIFO", Engel::fifo}, {"gerçek dosyaya bağlantı", Engel::baglanti}, {"klasör", Engel::klasor}};
+
+class AyarEngelTest : public AyarTest {
+ protected:
+  // Puts the obstacle at `yol`; a link points at `hedef_`, a real file with `icerik`.
+  std::unique_ptr<test::FifoBekcisi> engelKoy(Engel e, const QString& yol,
+                                              const QByteArray& icerik) {
+    QDir().mkpath(QFileInfo(yol).absolutePath());
+    hedef_ = tmp_.path() + "/baska/hedef";
+    switch (e) {
+      case Engel::fifo: {
+        auto b = std::make_unique<test::FifoBekcisi>(yol);
+        EXPECT_TRUE(b->yapildi());
+        return b;
+      }
+      case Engel::baglanti:
+        yaz(hedef_, icerik);
+        EXPECT_TRUE(QFile::link(hedef_, yol));
+        return nullptr;
+      case Engel::klasor:
+        EXPECT_TRUE(QDir().mkpath(yol));
+        return nullptr;
+    }
+    return nullptr;
+  }
+  QString hedef_;
+};
+
+TEST_F(AyarEngelTest, AyarDosyasiYerindeBaskaBirSey) {
+  const QByteArray imzaliDosya = imzali([](Ayar& a) {
+    a.kod = "123456";
+    a.kasaAdres = "10.0.0.5";
+  });
+  for (const auto& d : kEngeller) {
+    SCOPED_TRACE(d.ad);
+    QDir(veri()).removeRecursively();
+    QDir(tmp_.path() + "/baska").removeRecursively();
+    auto bekci = engelKoy(d.engel, ayarYolu(), imzaliDosya);
+    test::AyiklamaYakalayici ayiklama;
+    Ayar a = Ayar::oku(ortam_);
+    if (bekci) EXPECT_FALSE(bekci->takildi()) << "the open waited for the FIFO's other end";
+    // Read as a damaged file: the defaults, so the seat asks for setup and stays locked.
+    EXPECT_TRUE(a.kod.isEmpty());
+    EXPECT_TRUE(a.kasaAdres.isEmpty());
+    EXPECT_FALSE(a.tamam());
+    EXPECT_EQ(ayiklama.say("[vek] ayar dosyası okunamadı"), 1)
+        << ayiklama.satirlar.join('\n').toStdString();
+
+    // The seat goes on: its next write puts a file of its own there, never through a link.
+    a.kod = "654321";
+    a.yaz();
+    EXPECT_EQ(a.kod, "654321");
+    if (d.engel != Engel::klasor) {
+      EXPECT_TRUE(QFileInfo(ayarYolu()).isFile());
+      EXPECT_FALSE(QFileInfo(ayarYolu()).isSymLink());
+      EXPECT_EQ(Ayar::oku(ortam_).kod, "654321");
+    }
+    if (d.engel == Engel::baglanti) EXPECT_EQ(oku(hedef_), imzaliDosya);
+  }
+}
+
+TEST_F(AyarEngelTest, GunlukYerindeBaskaBirSey) {
+  for (const auto& d : kEngeller) {
+    SCOPED_TRACE(d.ad);
+    QDir(veri()).removeRecursively();
+    QDir(tmp_.path() + "/baska").removeRecursively();
+    Ayar a = Ayar::oku(ortam_);
+    auto bekci = engelKoy(d.engel, gunlukYolu(), "başkasının dosyası\n");
+    test::AyiklamaYakalayici ayiklama;
+    a.gunluk("satır");
+    if (bekci) EXPECT_FALSE(bekci->takildi()) << "the open waited for the FIFO's other end";
+    EXPECT_EQ(ayiklama.say("[vek] bağlantı günlüğüne yazılamadı"), 1);
+    if (d.engel == Engel::baglanti) EXPECT_EQ(oku(hedef_), "başkasının dosyası\n");
+
+    // Once it is gone the next line starts a log of the seat's own.
+    bekci.reset();
+    QFile::remove(gunlukYolu());
+    QDir().rmdir(gunlukYolu());
+    a.gunluk("sonraki");
+    EXPECT_EQ(oku(gunlukYolu()), "2026-03-01T14:00:00.000 sonraki\n");
+  }
 }
 
 TEST_F(AyarTest, TamamTablosu) {
