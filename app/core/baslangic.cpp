@@ -12,9 +12,11 @@ void Baslangic::calistir(const BaslangicAyarlari& a, Bitti bitti) {
   a_ = a;
   bitti_ = std::move(bitti);
   tekil_ = std::make_unique<TekilKopya>(
-      TekilKopya::Ayarlari{a.tekilPort, a.selamSiniriMs, a.tekilYenidenMs, a.kullanici}, *a.saat);
+      TekilKopya::Ayarlari{a.tekilPort, a.selamSiniriMs, a.tekilYenidenMs, a.kullanici,
+                           a.dinleyenSahipleri},
+      *a.saat);
   if (tekil_->al()) {
-    devam(false);
+    devam({});
     return;
   }
   tekil_->sor([this](TekilKopya::Sahip sahip) {
@@ -25,24 +27,28 @@ void Baslangic::calistir(const BaslangicAyarlari& a, Bitti bitti) {
         return;
       case TekilKopya::Sahip::bos:
         // It ended meanwhile.
-        devam(!tekil_->al());
+        devam(tekil_->al() ? QString() : QStringLiteral("tarvento VEK selamı gelmedi"));
         return;
       case TekilKopya::Sahip::baskasi:
-        devam(true);
+        devam(QStringLiteral("tarvento VEK selamı gelmedi"));
+        return;
+      case TekilKopya::Sahip::taklit:
+        // Anyone can greet; a copy of the client listens from this account.
+        devam(QStringLiteral("selam geldi ama dinleyen soketin bu hesabın olduğu doğrulanamadı"));
         return;
     }
   });
 }
 
-void Baslangic::devam(bool portBaskasinda) {
+void Baslangic::devam(const QString& neden) {
   Ayar ayar = Ayar::oku(a_.ortam);
 
-  if (portBaskasinda) {
+  if (!neden.isEmpty()) {
     // Without the port the seat still runs: another program must not keep it away.
     const QString port = QStringLiteral("127.0.0.1:%1").arg(tekil_->port());
     ayar.gunluk(QStringLiteral("tekil kopya portu ") + port +
-                QStringLiteral(" başka bir program tarafından tutuluyor (tarvento VEK selamı "
-                               "gelmedi); port 2 saniyede bir yeniden denenecek"));
+                QStringLiteral(" başka bir program tarafından tutuluyor (") + neden +
+                QStringLiteral("); port 2 saniyede bir yeniden denenecek"));
     tekil_->israrEt([gunlukcu = ayar, port] {
       gunlukcu.gunluk(QStringLiteral("tekil kopya portu ") + port + QStringLiteral(" alındı"));
     });

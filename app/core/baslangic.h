@@ -18,6 +18,7 @@ struct BaslangicAyarlari {
   std::int64_t selamSiniriMs = 1500;   // wait for the holder's greeting
   std::int64_t tekilYenidenMs = 2000;  // retry while another program holds the port
   QString kullanici;                   // named in the greeting; empty: this process's user
+  TekilKopya::DinleyenSahipleri dinleyenSahipleri;  // who owns the port; empty: the platform's
   AyarOrtami ortam;
   Saat* saat = nullptr;                  // required
   std::function<QString()> yeniAnahtar;  // seat key for the ownership service
@@ -49,7 +50,8 @@ class Baslangic {
   bool tekilTutuluyor() const { return tekil_ && tekil_->tutuluyor(); }
 
  private:
-  void devam(bool portBaskasinda);
+  // `neden`: why the port is someone else's (for the log); empty: the port is ours.
+  void devam(const QString& neden);
 
   BaslangicAyarlari a_;
   Bitti bitti_;

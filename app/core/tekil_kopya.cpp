@@ -1,7 +1,10 @@
 #include "tekil_kopya.h"
 
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <cstring>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -20,11 +23,84 @@ QString surecinKullanicisi() {
   return QString::number(::geteuid());
 }
 
+// One word of an address as the kernel prints it: its bytes as they lie in memory,
+// printed as a native number, so reading it back as a native number gives them again.
+bool adresBaytlari(const QByteArray& hex, unsigned char* bayt) {
+  if (hex.size() % 8 != 0) return false;
+  for (qsizetype i = 0; i < hex.size(); i += 8) {
+    bool tamam = false;
+    const quint32 kelime = hex.mid(i, 8).toUInt(&tamam, 16);
+    if (!tamam) return false;
+    std::memcpy(bayt + i / 2, &kelime, 4);
+  }
+  return true;
+}
+
+bool geriDonusAdresineBakar(const QByteArray& hex) {
+  unsigned char b[16] = {};
+  if ((hex.size() != 8 && hex.size() != 32) || !adresBaytlari(hex, b)) return false;
+  static constexpr unsigned char kGeri[4] = {127, 0, 0, 1};
+  static constexpr unsigned char kHepsi[4] = {0, 0, 0, 0};
+  if (hex.size() == 8) return std::memcmp(b, kGeri, 4) == 0 || std::memcmp(b, kHepsi, 4) == 0;
+  static constexpr unsigned char kSifir[16] = {};
+  static constexpr unsigned char kEslenmis[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+  return std::memcmp(b, kSifir, 16) == 0 ||
+         (std::memcmp(b, kEslenmis, 12) == 0 && std::memcmp(b + 12, kGeri, 4) == 0);
+}
+
 }  // namespace
 
 TekilKopya::TekilKopya(Ayarlari a, Saat& saat, QObject* ebeveyn)
     : QObject(ebeveyn), a_(std::move(a)), israr_(&saat), soruSiniri_(&saat) {
   if (a_.kullanici.isEmpty()) a_.kullanici = surecinKullanicisi();
+  if (!a_.dinleyenSahipleri) a_.dinleyenSahipleri = platformDinleyenSahipleri();
+}
+
+QList<uint> TekilKopya::dinleyenler(const QByteArray& procNetTcp, quint16 port) {
+  QList<uint> sahipler;
+  for (const QByteArray& satir : procNetTcp.split('\n')) {
+    // sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid ...
+    const QList<QByteArray> alan = satir.simplified().split(' ');
+    if (alan.size() < 8 || alan[3] != "0A") continue;
+    const qsizetype ayrac = alan[1].indexOf(':');
+    if (ayrac < 0) continue;
+    bool tamam = false;
+    if (alan[1].mid(ayrac + 1).toUInt(&tamam, 16) != port || !tamam) continue;
+    if (!geriDonusAdresineBakar(alan[1].left(ayrac))) continue;
+    const uint uid = alan[7].toUInt(&tamam);
+    if (tamam) sahipler << uid;
+  }
+  return sahipler;
+}
+
+TekilKopya::DinleyenSahipleri TekilKopya::platformDinleyenSahipleri() {
+#ifdef Q_OS_LINUX
+  return [](quint16 port) -> std::optional<QList<uint>> {
+    std::optional<QList<uint>> sahipler;
+    for (const char* yol : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+      QFile f(QString::fromLatin1(yol));
+      if (!f.open(QIODevice::ReadOnly)) continue;  // tcp6 is missing without IPv6
+      const QByteArray metin = f.readAll();
+      if (!sahipler) sahipler.emplace();
+      *sahipler += dinleyenler(metin, port);
+    }
+    return sahipler;
+  };
+#else
+  return {};
+#endif
+}
+
+TekilKopya::Sahip TekilKopya::selamVerenKim() const {
+  if (!a_.dinleyenSahipleri) return Sahip::kopya;
+  const auto sahipler = a_.dinleyenSahipleri(a_.port);
+  if (!sahipler) return Sahip::taklit;
+  if (sahipler->isEmpty()) return Sahip::bos;  // it ended after greeting
+  const uint ben = ::geteuid();
+  for (const uint s : *sahipler) {
+    if (s != ben) return Sahip::taklit;
+  }
+  return Sahip::kopya;
 }
 
 TekilKopya::~TekilKopya() = default;
@@ -87,11 +163,11 @@ void TekilKopya::sor(std::function<void(Sahip)> sonuc) {
     soru->sonuc(s);
   };
   // A whole line decides; so does a line too long or an end without one.
-  auto incele = [soru, bitir](bool sonaErdi) {
+  auto incele = [this, soru, bitir](bool sonaErdi) {
     soru->gelen += soru->soket->read(kEnUzunSatir - soru->gelen.size());
     const qsizetype son = soru->gelen.indexOf('\n');
     if (son >= 0) {
-      bitir(selamMi(soru->gelen.left(son + 1)) ? Sahip::kopya : Sahip::baskasi);
+      bitir(selamMi(soru->gelen.left(son + 1)) ? selamVerenKim() : Sahip::baskasi);
     } else if (sonaErdi || soru->gelen.size() >= kEnUzunSatir) {
       bitir(Sahip::baskasi);
     }

@@ -3,11 +3,13 @@
 #include "saat.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -17,20 +19,26 @@ namespace vek {
 // One copy per machine: the port on 127.0.0.1 is held for the life of the process, and
 // every connection to it is greeted with one line naming the program and its user. A
 // second start reads that line to tell a copy of the client from another program that
-// merely listens on the port.
+// merely listens on the port. Anyone can greet, so where the platform tells who owns the
+// listening socket, only a socket of this process's own account counts as a copy.
 class TekilKopya : public QObject {
   Q_OBJECT
  public:
   enum class Sahip {
     kopya,    // a copy of the client answered
     baskasi,  // something listens but did not greet as the client does
+    taklit,   // it greeted, but the socket is not (or not known to be) this account's
     bos,      // nothing listens any more
   };
+  // The accounts (uids) owning the sockets that listen where a connection to
+  // 127.0.0.1:port lands; none when they cannot be read.
+  using DinleyenSahipleri = std::function<std::optional<QList<uint>>(quint16 port)>;
   struct Ayarlari {
     quint16 port = 47809;
     std::int64_t selamSiniriMs = 1500;  // how long a second start waits for the greeting
     std::int64_t yenidenMs = 2000;      // retry while another program holds the port
     QString kullanici;                  // named in the greeting; empty: this process's user
+    DinleyenSahipleri dinleyenSahipleri;  // empty: the platform's (greeting only without)
   };
 
   TekilKopya(Ayarlari a, Saat& saat, QObject* ebeveyn = nullptr);
@@ -48,8 +56,15 @@ class TekilKopya : public QObject {
   static QByteArray selamSatiri(const QString& kullanici);
   static bool selamMi(const QByteArray& satir);
 
+  // Linux: from /proc/net/tcp and /proc/net/tcp6; elsewhere none (empty function).
+  static DinleyenSahipleri platformDinleyenSahipleri();
+  // The uid column of the LISTEN lines of a /proc/net/tcp or tcp6 text whose local
+  // address takes connections to 127.0.0.1:port (127.0.0.1, 0.0.0.0, ::, ::ffff:127.0.0.1).
+  static QList<uint> dinleyenler(const QByteArray& procNetTcp, quint16 port);
+
  private:
   void selamla();
+  Sahip selamVerenKim() const;
 
   Ayarlari a_;
   std::unique_ptr<QTcpServer> sunucu_;

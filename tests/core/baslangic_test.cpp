@@ -204,6 +204,135 @@ TEST_F(BaslangicTest, PortuTutanBaskaProgramSeyiriDurduramaz) {
   }
 }
 
+// A greeting anyone can send: where the platform tells who owns the listening socket,
+// only one of this process's own account is a copy; any other holder is a squatter the
+// seat runs beside (without the port, retrying), whatever it says.
+TEST_F(BaslangicTest, SelamYalnizcaKendiHesabindanGecerli) {
+  const uint ben = ::geteuid();
+  struct Durum {
+    const char* ad;
+    bool dinleyen;                        // something listens on the port
+    const char* cevap;                    // its line
+    std::optional<QList<uint>> sahipler;  // what the owner lookup says
+    bool cikar;                           // ends as a second copy
+    const char* gunluk;                   // in the log line about the port; null: no line
+  };
+  const Durum durumlar[] = {
+      {"kendi hesabı, selam", true, "tarvento_vek masa\n", QList<uint>{ben}, true, nullptr},
+      {"başka hesap, selam", true, "tarvento_vek masa\n", QList<uint>{ben + 1}, false,
+       "doğrulanamadı"},
+      {"iki dinleyen, biri başkasının", true, "tarvento_vek masa\n", QList<uint>{ben, ben + 1},
+       false, "doğrulanamadı"},
+      {"sahibi okunamadı, selam", true, "tarvento_vek masa\n", std::nullopt, false,
+       "doğrulanamadı"},
+      {"kendi hesabı, selam yok", true, "SSH-2.0-OpenSSH_9.2\r\n", QList<uint>{ben}, false,
+       "selamı gelmedi"},
+      {"dinleyen yok", false, nullptr, QList<uint>{}, false, nullptr},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    QTemporaryDir ev;
+    a_.ortam.destekKlasoru = ev.path();
+    a_.tekilPort = bosPort();
+    a_.dinleyenSahipleri = [&](quint16 port) {
+      EXPECT_EQ(port, a_.tekilPort);
+      return d.sahipler;
+    };
+    QTcpServer sunucu;
+    std::vector<std::unique_ptr<QTcpSocket>> baglantilar;
+    if (d.dinleyen) {
+      ASSERT_TRUE(sunucu.listen(QHostAddress::LocalHost, a_.tekilPort));
+      QObject::connect(&sunucu, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* s = sunucu.nextPendingConnection()) {
+          s->write(d.cevap);
+          baglantilar.emplace_back(s);
+        }
+      });
+    }
+
+    Calisma c;
+    c.baslat(a_);
+    ASSERT_TRUE(bekle([&] { return c.sonuc.has_value(); }));
+    EXPECT_EQ(c.cikti(), d.cikar);
+    EXPECT_EQ(c.b.tekilTutuluyor(), !d.dinleyen);
+    const QString satir = QString::fromUtf8([&] {
+      QFile f(ev.path() + "/tarvento_vek/baglanti.log");
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }());
+    if (d.gunluk) {
+      EXPECT_TRUE(
+          satir.contains(QStringLiteral("127.0.0.1:%1 başka bir program").arg(a_.tekilPort)))
+          << satir.toStdString();
+      EXPECT_TRUE(satir.contains(QString::fromUtf8(d.gunluk))) << satir.toStdString();
+      // The squatter gone, the port is taken at the next try.
+      baglantilar.clear();
+      sunucu.close();
+      saat_.ilerle(2000);
+      EXPECT_TRUE(c.b.tekilTutuluyor());
+    } else {
+      EXPECT_TRUE(satir.isEmpty()) << satir.toStdString();
+    }
+  }
+}
+
+// The listener's owner as Linux tells it: the LISTEN lines (state 0A) of /proc/net/tcp
+// and tcp6 whose local address takes a connection to 127.0.0.1 at that port.
+TEST(TekilKopya, DinleyenSatirlari) {
+  const QByteArray tcp =
+      "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout "
+      "inode\n"
+      // 127.0.0.1:47809 listening, uid 1001
+      "   0: 0100007F:BAC1 00000000:0000 0A 00000000:00000000 00:00000000 00000000  1001        0 "
+      "1 1 0 100 0 0 10 0\n"
+      // 0.0.0.0:47809 listening, uid 0
+      "   1: 00000000:BAC1 00000000:0000 0A 00000000:00000000 00:00000000 00000000     0        0 "
+      "2 1 0 100 0 0 10 0\n"
+      // 127.0.0.1:47809 connected (01), not listening
+      "   2: 0100007F:BAC1 0100007F:D431 01 00000000:00000000 00:00000000 00000000  1002        0 "
+      "3 1 0 20 4 30 10 -1\n"
+      // another port
+      "   3: 0100007F:BAC2 00000000:0000 0A 00000000:00000000 00:00000000 00000000  1003        0 "
+      "4 1 0 100 0 0 10 0\n"
+      // another loopback address: a connection to 127.0.0.1 never reaches it
+      "   4: 0200007F:BAC1 00000000:0000 0A 00000000:00000000 00:00000000 00000000  1004        0 "
+      "5 1 0 100 0 0 10 0\n"
+      // the LAN address
+      "   5: 0A01A8C0:BAC1 00000000:0000 0A 00000000:00000000 00:00000000 00000000  1005        0 "
+      "6 1 0 100 0 0 10 0\n";
+  EXPECT_EQ(TekilKopya::dinleyenler(tcp, 47809), (QList<uint>{1001, 0}));
+  EXPECT_EQ(TekilKopya::dinleyenler(tcp, 47810), (QList<uint>{1003}));
+  EXPECT_TRUE(TekilKopya::dinleyenler(tcp, 80).isEmpty());
+
+  const QByteArray tcp6 =
+      "  sl  local_address                         remote_address                        st "
+      "tx_queue rx_queue tr tm->when retrnsmt   uid  timeout inode\n"
+      // [::]:47809
+      "   0: 00000000000000000000000000000000:BAC1 00000000000000000000000000000000:0000 0A "
+      "00000000:00000000 00:00000000 00000000  1011        0 7 1 0 100 0 0 10 0\n"
+      // [::ffff:127.0.0.1]:47809
+      "   1: 0000000000000000FFFF00000100007F:BAC1 00000000000000000000000000000000:0000 0A "
+      "00000000:00000000 00:00000000 00000000  1012        0 8 1 0 100 0 0 10 0\n"
+      // [::1]:47809: IPv6 loopback, not reached through 127.0.0.1
+      "   2: 00000000000000000000000001000000:BAC1 00000000000000000000000000000000:0000 0A "
+      "00000000:00000000 00:00000000 00000000  1013        0 9 1 0 100 0 0 10 0\n"
+      // [::ffff:127.0.0.2]:47809
+      "   3: 0000000000000000FFFF00000200007F:BAC1 00000000000000000000000000000000:0000 0A "
+      "00000000:00000000 00:00000000 00000000  1014        0 10 1 0 100 0 0 10 0\n"
+      // a damaged line
+      "   4: 0000000000000000FFFF0000010000:BAC1 0A 1015\n";
+  EXPECT_EQ(TekilKopya::dinleyenler(tcp6, 47809), (QList<uint>{1011, 1012}));
+}
+
+#ifdef Q_OS_LINUX
+TEST(TekilKopya, KendiDinleyenimizKendiHesabimiz) {
+  QTcpServer sunucu;
+  ASSERT_TRUE(sunucu.listen(QHostAddress::LocalHost, 0));
+  const auto sahipler = TekilKopya::platformDinleyenSahipleri()(sunucu.serverPort());
+  ASSERT_TRUE(sahipler.has_value());
+  EXPECT_EQ(*sahipler, QList<uint>{::geteuid()});
+}
+#endif
+
 // The closing period staff set is 30 minutes; one further ahead comes from a clock that
 // was moved (or a battery that died) and does not keep the seat away.
 TEST_F(BaslangicTest, KapaliSureSinirlari) {
