@@ -1,0 +1,355 @@
+# Sourced by the real-system tests: boots a root made by kok.sh in a container
+# (systemd-nspawn, private network: loopback only), on an overlay so the cached root stays
+# clean, and drives it from outside with nsenter. Every wait is bounded; the container,
+# its overlay and its folders go away on exit, whatever happened.
+#
+#   sistem_baslat KOK               boot; waits for systemd (sistem_hazir_bekle)
+#   icerde CMD...                   as root inside (stdin passes through)
+#   kullanici USER CMD...           as USER in its X session (DISPLAY, its authority)
+#   kullanici_arka USER LOG CMD...  the same in the background; prints the PID inside
+#   dosya_oku PATH / dosya_yaz PATH [MODE [OWNER]] < data
+#   bekle SECONDS CMD...            until CMD succeeds, at most SECONDS
+#   oturum_bekle USER [SECONDS]     USER's X11 session active in logind; prints its id
+#   paket_kur DEB                   apt-get install of the file inside, offline
+#   birim_durumu UNIT               systemctl is-active UNIT (inside)
+#   istemci_birimi USER / istemci_pid USER / istemci_hazirla USER
+#   ayar_yaz USER JSON              the client's settings in USER's home, unsigned
+#   kasa_baslat [ARGS] / kasa_komut LINE / kasa_bekle TEXT [SECONDS] / kasa_gunlugu
+#   pencere_bul USER TITLE / kilitli_mi USER [SECONDS] / kilit_acik_mi USER [SECONDS]
+#   sistem_kapat                    poweroff, bounded; kills nspawn by its PID if it hangs
+#
+# SISTEM_SURE: bound of one icerde/kullanici command in seconds (60).
+
+SISTEM_NSPAWN=""
+SISTEM_PID1=""
+SISTEM_KLASOR=""
+SISTEM_KASA_ISARET=0
+SISTEM_YOL=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+SISTEM_KAYIT=/run/tarvento-vek-sistem
+VEK_KIMLIK=${VEK_KIMLIK:-com.tarvento.tarventoVek}
+
+sistem_not() { echo "[sistem $(date +%T)] $*" >&2; }
+
+# Waits until CMD succeeds, at most SECONDS (fractions allowed).
+bekle() {  # bekle SECONDS CMD...
+  local sure=$1
+  shift
+  local son=$(($(date +%s%N) + ${sure%.*} * 1000000000))
+  while :; do
+    "$@" && return 0
+    [ "$(date +%s%N)" -lt "$son" ] || return 1
+    sleep 0.2
+  done
+}
+
+# Containers left by a run that was killed (its shell gone): ended by their recorded
+# PIDs, after checking those still are what was recorded.
+sistem_artiklari_temizle() {
+  local kayit sahip nspawn klasor
+  for kayit in "$SISTEM_KAYIT"/*; do
+    [ -f "$kayit" ] || continue
+    read -r sahip nspawn klasor <"$kayit"
+    kill -0 "$sahip" 2>/dev/null && continue
+    if [ -n "$nspawn" ] && tr '\0' ' ' <"/proc/$nspawn/cmdline" 2>/dev/null | grep -qF -- "-D $klasor/birlesik"; then
+      sistem_not "önceki çalışmanın kabı ($nspawn) kapatılıyor"
+      kill -KILL "$nspawn" 2>/dev/null
+      sleep 1
+    fi
+    umount "$klasor/birlesik" 2>/dev/null
+    rm -rf "$klasor" "$kayit"
+  done
+}
+
+sistem_baslat() {  # sistem_baslat KOK
+  local kok=$1 basla=$SECONDS
+  [ -f "$kok/.hazir" ] || { echo "HATA: $kok bir kok.sh kökü değil" >&2; return 1; }
+  mkdir -p "$SISTEM_KAYIT"
+  sistem_artiklari_temizle
+  SISTEM_KLASOR=$(mktemp -d /var/tmp/tarvento-vek-sistem.XXXXXX)
+  mkdir -p "$SISTEM_KLASOR"/{ust,is,birlesik}
+  trap sistem_kapat EXIT
+  trap 'exit 130' INT TERM
+  if ! mount -t overlay overlay \
+    -o "lowerdir=$kok,upperdir=$SISTEM_KLASOR/ust,workdir=$SISTEM_KLASOR/is" "$SISTEM_KLASOR/birlesik"; then
+    echo "HATA: overlay bağlanamadı" >&2
+    return 1
+  fi
+  # The container dies with this shell even if the shell is killed outright.
+  setpriv --pdeathsig KILL -- systemd-nspawn -q -b --private-network --register=no --keep-unit \
+    --console=pipe -M vek-sistem -D "$SISTEM_KLASOR/birlesik" \
+    </dev/null >"$SISTEM_KLASOR/konsol.log" 2>&1 &
+  SISTEM_NSPAWN=$!
+  echo "$$ $SISTEM_NSPAWN $SISTEM_KLASOR" >"$SISTEM_KAYIT/$$"
+  if ! bekle 20 _pid1_bul; then
+    echo "HATA: kabın PID 1'i bulunamadı" >&2
+    tail -n 30 "$SISTEM_KLASOR/konsol.log" >&2
+    return 1
+  fi
+  sistem_not "kap açıldı: nspawn $SISTEM_NSPAWN, PID 1 $SISTEM_PID1"
+  sistem_hazir_bekle 90 || return 1
+  sistem_not "systemd hazır: $((SECONDS - basla)) s"
+}
+
+# PID 1 of the container: nspawn's child running systemd.
+_pid1_bul() {
+  local c
+  for c in $(cat /proc/"$SISTEM_NSPAWN"/task/*/children 2>/dev/null); do
+    [ "$(cat /proc/"$c"/comm 2>/dev/null)" = systemd ] && SISTEM_PID1=$c && return 0
+  done
+  return 1
+}
+
+# systemd reached its default target; a degraded system is reported, not refused.
+sistem_hazir_bekle() {  # sistem_hazir_bekle [SECONDS]
+  local son=$((SECONDS + ${1:-90})) durum=""
+  # Right after the start systemctl may find no manager to ask yet: asked again.
+  while [ $SECONDS -lt $son ]; do
+    durum=$(SISTEM_SURE=30 icerde timeout 25 systemctl is-system-running --wait 2>/dev/null)
+    case $durum in
+      running) return 0 ;;
+      degraded)
+        sistem_not "systemd: degraded: $(icerde systemctl --failed --no-legend --plain | awk '{print $1}' | tr '\n' ' ')"
+        return 0 ;;
+      stopping | maintenance) break ;;
+    esac
+    sleep 0.5
+  done
+  echo "HATA: systemd hazır değil: '$durum'" >&2
+  tail -n 30 "$SISTEM_KLASOR/konsol.log" >&2
+  return 1
+}
+
+sistem_kapat() {
+  trap - EXIT
+  [ -n "$SISTEM_NSPAWN" ] || { [ -n "$SISTEM_KLASOR" ] && rm -rf "$SISTEM_KLASOR"; return 0; }
+  local basla=$SECONDS
+  if kill -0 "$SISTEM_NSPAWN" 2>/dev/null; then
+    SISTEM_SURE=10 icerde systemctl --no-block poweroff >/dev/null 2>&1
+    if ! bekle 30 sh -c "! kill -0 $SISTEM_NSPAWN 2>/dev/null"; then
+      sistem_not "kap kapanmadı, nspawn ($SISTEM_NSPAWN) öldürülüyor"
+      kill -TERM "$SISTEM_NSPAWN" 2>/dev/null
+      bekle 5 sh -c "! kill -0 $SISTEM_NSPAWN 2>/dev/null" || kill -KILL "$SISTEM_NSPAWN" 2>/dev/null
+    fi
+  fi
+  wait "$SISTEM_NSPAWN" 2>/dev/null
+  if [ -n "$SISTEM_PID1" ] && [ -d "/proc/$SISTEM_PID1" ] &&
+    [ "$(cat /proc/"$SISTEM_PID1"/comm 2>/dev/null)" = systemd ]; then
+    kill -KILL "$SISTEM_PID1" 2>/dev/null
+  fi
+  bekle 10 sh -c "umount '$SISTEM_KLASOR/birlesik' 2>/dev/null || ! mountpoint -q '$SISTEM_KLASOR/birlesik'" ||
+    sistem_not "overlay ayrılamadı: $SISTEM_KLASOR/birlesik"
+  if ! mountpoint -q "$SISTEM_KLASOR/birlesik"; then
+    [ -n "${SISTEM_KONSOL_KOPYA:-}" ] && cp "$SISTEM_KLASOR/konsol.log" "$SISTEM_KONSOL_KOPYA" 2>/dev/null
+    rm -rf "$SISTEM_KLASOR"
+  fi
+  rm -f "$SISTEM_KAYIT/$$"
+  sistem_not "kap kapandı: $((SECONDS - basla)) s"
+  SISTEM_NSPAWN=""
+  SISTEM_PID1=""
+}
+
+# As root inside, with a clean environment (nothing of this machine's leaks in).
+icerde() {  # icerde CMD...
+  timeout -k 5 "${SISTEM_SURE:-60}" nsenter -t "$SISTEM_PID1" -a \
+    env -i PATH="$SISTEM_YOL" HOME=/root LANG=C.UTF-8 TERM=dumb "$@"
+}
+
+dosya_oku() { icerde cat "$1"; }
+
+dosya_yaz() {  # dosya_yaz PATH [MODE [OWNER]] < data
+  icerde sh -c 'umask 077; cat >"$1" && chmod "$2" "$1" && { [ -z "$3" ] || chown "$3" "$1"; }' \
+    sh "$1" "${2:-644}" "${3:-}"
+}
+
+# USER's graphical session: id, display, authority, runtime folder; empty when none.
+oturum_bilgisi() {  # oturum_bilgisi USER -> "ID DISPLAY UID"
+  local kul=$1 id bilgi
+  id=$(icerde loginctl show-user "$kul" -p Display --value 2>/dev/null) || return 1
+  [ -n "$id" ] || return 1
+  bilgi=$(icerde loginctl show-session "$id" -p Type -p State -p Display -p Active 2>/dev/null) || return 1
+  _deger() { sed -n "s/^$1=//p" <<<"$bilgi"; }
+  [ "$(_deger Type)" = x11 ] && [ "$(_deger State)" = active ] && [ "$(_deger Active)" = yes ] &&
+    [ -n "$(_deger Display)" ] || return 1
+  echo "$id $(_deger Display) $(icerde id -u "$kul")"
+}
+
+oturum_bekle() {  # oturum_bekle USER [SECONDS]
+  local bilgi
+  bekle "${2:-60}" oturum_bilgisi "$1" >/dev/null || {
+    echo "HATA: $1 için etkin X11 oturumu yok: $(icerde loginctl list-sessions --no-legend 2>&1)" >&2
+    return 1
+  }
+  bilgi=$(oturum_bilgisi "$1")
+  echo "${bilgi%% *}"
+}
+
+# As USER, inside its X session: its environment, its session's cgroup (so whatever it
+# starts belongs to that session, as the customer's programs do), its groups.
+kullanici() {  # kullanici USER CMD...
+  local kul=$1 bilgi id ekran uid ev grup
+  shift
+  bilgi=$(oturum_bilgisi "$kul") || { echo "HATA: $kul oturumu yok" >&2; return 125; }
+  read -r id ekran uid <<<"$bilgi"
+  ev=$(icerde getent passwd "$kul" | cut -d: -f6)
+  grup=$(icerde systemctl show -p ControlGroup --value "session-$id.scope")
+  timeout -k 5 "${SISTEM_SURE:-60}" nsenter -t "$SISTEM_PID1" -a env -i PATH="$SISTEM_YOL" \
+    HOME="$ev" USER="$kul" LOGNAME="$kul" SHELL=/bin/bash LANG=C.UTF-8 TERM=dumb \
+    DISPLAY="$ekran" XAUTHORITY="$ev/.Xauthority" XDG_RUNTIME_DIR="/run/user/$uid" \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=/run/user/$uid/bus" XDG_SESSION_ID="$id" \
+    XDG_SESSION_TYPE=x11 XDG_SEAT=seat0 \
+    sh -c 'for k in /sys/fs/cgroup /sys/fs/cgroup/systemd /sys/fs/cgroup/unified; do
+        [ -n "$1" ] && [ -w "$k$1/cgroup.procs" ] && echo $$ >"$k$1/cgroup.procs" 2>/dev/null
+      done
+      kul=$2; shift 2
+      cd "$HOME" && exec setpriv --reuid="$kul" --regid="$kul" --init-groups -- "$@"' \
+    sh "$grup" "$kul" "$@"
+}
+
+kullanici_arka() {  # kullanici_arka USER LOGFILE_INSIDE CMD... -> PID inside
+  local kul=$1 gunluk=$2
+  shift 2
+  kullanici "$kul" sh -c 'g=$1; shift; setsid "$@" </dev/null >"$g" 2>&1 & echo $!' sh "$gunluk" "$@"
+}
+
+paket_kur() {  # paket_kur DEB
+  local ad basla=$SECONDS
+  ad=/var/tmp/$(basename "$1")
+  dosya_yaz "$ad" 644 <"$1" || return 1
+  SISTEM_SURE=300 icerde env DEBIAN_FRONTEND=noninteractive apt-get install -y \
+    -o Acquire::Retries=0 -o Dpkg::Use-Pty=0 "$ad" >"${SISTEM_KLASOR}/apt.log" 2>&1
+  local kod=$?
+  [ $kod = 0 ] || { tail -n 30 "$SISTEM_KLASOR/apt.log" >&2; return $kod; }
+  sistem_not "paket kuruldu: $((SECONDS - basla)) s"
+}
+
+birim_durumu() { icerde systemctl is-active "$1" 2>/dev/null; }
+
+istemci_birimi() { echo "tarvento-vek@$(icerde systemd-escape "$1").service"; }
+
+istemci_pid() {  # istemci_pid USER: the client's main PID inside (empty when not running)
+  local pid
+  pid=$(icerde systemctl show -p MainPID --value "$(istemci_birimi "$1")" 2>/dev/null)
+  [ -n "$pid" ] && [ "$pid" != 0 ] && echo "$pid"
+}
+
+# The seat's service running: as the package left it, or enabled and started by root
+# the way a salon does (a unit without install rules is only started).
+istemci_hazirla() {  # istemci_hazirla USER
+  local birim
+  birim=$(istemci_birimi "$1")
+  if [ "$(birim_durumu "$birim")" = active ]; then
+    sistem_not "$birim zaten çalışıyor"
+    return 0
+  fi
+  sistem_not "$birim: systemctl enable --now"
+  icerde systemctl enable --now "$birim" 2>&1 | head -n 1 | sed 's/^/  /' >&2
+  bekle 5 _birim_etkin "$birim" || {
+    sistem_not "$birim: systemctl start"
+    icerde systemctl start "$birim"
+  }
+  bekle 30 _birim_etkin "$birim" || {
+    echo "HATA: $birim çalışmıyor: $(icerde systemctl status --no-pager -n 20 "$birim" 2>&1)" >&2
+    return 1
+  }
+}
+_birim_etkin() { [ "$(birim_durumu "$1")" = active ]; }
+
+# The client's settings in USER's home, as an installer provisions a seat: unsigned.
+ayar_yaz() {  # ayar_yaz USER JSON
+  local klasor ev
+  ev=$(icerde getent passwd "$1" | cut -d: -f6)
+  klasor=$ev/.local/share/$VEK_KIMLIK/tarvento_vek
+  icerde setpriv --reuid="$1" --regid="$1" --init-groups -- \
+    sh -c 'umask 077; mkdir -p "$1" && chmod 700 "$(dirname "$1")" "$1" && printf "%s" "$2" >"$1/ayar.json"' \
+    sh "$klasor" "$2"
+}
+
+# The demo cashier inside, on loopback, as a unit of the container's systemd; commands
+# go to its standard input through a FIFO it holds open itself.
+kasa_baslat() {  # kasa_baslat [KASA_SIM_ARGS...]
+  icerde sh -c 'rm -f /run/kasa-sim.giris /run/kasa-sim.log; mkfifo -m 600 /run/kasa-sim.giris' || return 1
+  icerde systemd-run -q --unit=vek-kasa-sim --collect -p StandardOutput=file:/run/kasa-sim.log \
+    -p StandardError=file:/run/kasa-sim.log \
+    /bin/sh -c 'exec /usr/bin/kasa-sim "$@" 0<>/run/kasa-sim.giris' sh "$@" || return 1
+  SISTEM_KASA_ISARET=0
+  bekle 10 _kasa_dinliyor || { echo "HATA: kasa-sim dinlemiyor: $(kasa_gunlugu | tail -n 5)" >&2; return 1; }
+}
+_kasa_dinliyor() { icerde ss -Hltn 'sport = :47800' 2>/dev/null | grep -q .; }
+
+kasa_gunlugu() { dosya_oku /run/kasa-sim.log 2>/dev/null; }
+
+# A console line to the cashier; kasa_bekle looks only at what it printed after it.
+kasa_komut() {  # kasa_komut LINE
+  SISTEM_KASA_ISARET=$(icerde stat -c %s /run/kasa-sim.log 2>/dev/null || echo 0)
+  icerde sh -c 'printf "%s\n" "$1" >/run/kasa-sim.giris' sh "$1"
+}
+
+kasa_bekle() {  # kasa_bekle TEXT [SECONDS]
+  bekle "${2:-10}" _kasa_yazdi "$1" || {
+    echo "HATA: kasa-sim '$1' yazmadı; son satırlar: $(kasa_gunlugu | tail -n 5)" >&2
+    return 1
+  }
+}
+_kasa_yazdi() { icerde tail -c +"$((SISTEM_KASA_ISARET + 1))" /run/kasa-sim.log 2>/dev/null | grep -qF -- "$1"; }
+
+# A mapped (viewable) window with exactly this title on USER's display; prints its id.
+pencere_bul() {  # pencere_bul USER TITLE
+  local id
+  for id in $(kullanici "$1" xdotool search --onlyvisible --name "^$2\$" 2>/dev/null); do
+    kullanici "$1" xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# "x y w h" of a window, absolute.
+geometri() {  # geometri USER ID
+  kullanici "$1" xwininfo -id "$2" 2>/dev/null | awk '
+    /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+# The seat is locked when the client's window is mapped, covers the whole screen and
+# is the topmost mapped window there (it, or the frame holding it).
+kilit_durumu() {  # kilit_durumu USER: 0 when locked; says why not on stdout
+  local kul=$1 id kok ust
+  id=$(pencere_bul "$kul" "tarvento VEK") || { echo "istemci penceresi yok"; return 1; }
+  kok=$(kullanici "$kul" xwininfo -root | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print "0 0", w, h}')
+  [ "$(geometri "$kul" "$id")" = "$kok" ] || { echo "pencere ekranı kaplamıyor: $(geometri "$kul" "$id") (ekran $kok)"; return 1; }
+  ust=$(ust_pencere "$kul") || { echo "en üstteki pencere bulunamadı"; return 1; }
+  [ "$ust" = "$(printf '0x%x' "$id")" ] ||
+    kullanici "$kul" xwininfo -id "$ust" -tree 2>/dev/null | grep -qi "$(printf '0x%x' "$id") " ||
+    { echo "en üstte başka pencere: $(kullanici "$kul" xwininfo -id "$ust" 2>/dev/null | sed -n 's/^xwininfo: Window id: //p')"; return 1; }
+}
+
+# The topmost mapped child of the root that covers the middle of the screen (xwininfo
+# lists the root's children topmost first).
+ust_pencere() {  # ust_pencere USER
+  kullanici "$1" sh -c '
+    kok=$(xwininfo -root | awk "/^ *Width:/ {w=\$NF} /^ *Height:/ {h=\$NF} END {print w/2, h/2}")
+    set -- $kok
+    ust=""
+    for w in $(xwininfo -root -children | awk "/^ +0x/ {print \$1}"); do
+      xwininfo -id "$w" 2>/dev/null | awk -v mx="$1" -v my="$2" "
+        /Absolute upper-left X/ {x=\$NF} /Absolute upper-left Y/ {y=\$NF}
+        /^ *Width:/ {w=\$NF} /^ *Height:/ {h=\$NF} /Map State:/ {m=\$NF}
+        END {exit !(m == \"IsViewable\" && x <= mx && mx < x + w && y <= my && my < y + h)}" &&
+        { echo "$w"; exit 0; }
+    done
+    exit 1'
+}
+
+kilitli_mi() {  # kilitli_mi USER [SECONDS]: locked within SECONDS (10)
+  bekle "${2:-10}" _kilitli "$1" || { echo "kilitli değil: $(kilit_durumu "$1")" >&2; return 1; }
+}
+_kilitli() { kilit_durumu "$1" >/dev/null; }
+
+# In a session the client's window is no longer the full-screen lock.
+kilit_acik_mi() {  # kilit_acik_mi USER [SECONDS]
+  bekle "${2:-10}" _kilit_acik "$1" || { echo "kilit açılmadı" >&2; return 1; }
+}
+_kilit_acik() { pencere_bul "$1" "tarvento VEK" >/dev/null && ! _kilitli "$1"; }
+
+# A screenshot of USER's display copied out to FILE (needs imagemagick in the root).
+ekran_goruntusu() {  # ekran_goruntusu USER FILE
+  kullanici "$1" import -window root png:- >"$2"
+}
