@@ -2,6 +2,7 @@
 
 #include "app/core/ayar.h"
 #include "app/core/ayikla.h"
+#include "app/core/guvenli_dosya.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -121,11 +122,29 @@ void MacDonanimKaynagi::oku(std::function<void(DonanimBilgisi)> bitti) {
       });
 }
 
+LinuxDonanimKaynagi::LinuxDonanimKaynagi(QString kok, QString kimlikDosyasi)
+    : kok_(std::move(kok)), kimlikDosyasi_(std::move(kimlikDosyasi)) {
+  if (kimlikDosyasi_.isEmpty()) kimlikDosyasi_ = kok_ + QLatin1String(kKimlikDosyasi);
+}
+
 void LinuxDonanimKaynagi::oku(std::function<void(DonanimBilgisi)> bitti) {
   DonanimBilgisi b;
   const QString dmi = kok_ + QStringLiteral("/sys/class/dmi/id/");
   b.seri = dosya(dmi + QStringLiteral("product_serial"));
   b.uuid = dosya(dmi + QStringLiteral("product_uuid"));
+  if (b.seri.isEmpty() || b.uuid.isEmpty()) {
+    // Written by root before the client starts; opened so that nothing put in its place
+    // can hold the reading.
+    const auto metin = guvenliDosya::oku(kimlikDosyasi_, kKimlikSiniri);
+    for (const QByteArray& satir : metin.value_or(QByteArray()).split('\n')) {
+      const qsizetype esit = satir.indexOf('=');
+      if (esit < 0) continue;
+      const QByteArray ad = satir.left(esit).trimmed();
+      const QString deger = QString::fromUtf8(satir.mid(esit + 1)).trimmed();
+      if (ad == "seri" && b.seri.isEmpty()) b.seri = deger;
+      if (ad == "uuid" && b.uuid.isEmpty()) b.uuid = deger;
+    }
+  }
   b.uretici = dosya(dmi + QStringLiteral("sys_vendor")).toLower();
   b.ilkOkundu = !b.uretici.isEmpty();
   b.yedek = dosya(kok_ + QStringLiteral("/etc/machine-id"));

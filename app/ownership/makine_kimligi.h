@@ -72,14 +72,21 @@ class MacDonanimKaynagi final : public DonanimKaynagi {
 };
 
 // /sys/class/dmi/id, /proc/cpuinfo, /proc/meminfo, /sys/class/drm and /etc/machine-id
-// under a root folder (tests give their own).
+// under a root folder (tests give their own). The serial and UUID there are root's to
+// read; where they read empty, they come from the file root leaves for the client's
+// account (lines "seri=..." and "uuid=...").
 class LinuxDonanimKaynagi final : public DonanimKaynagi {
  public:
-  explicit LinuxDonanimKaynagi(QString kok = QStringLiteral("/")) : kok_(std::move(kok)) {}
+  static constexpr char kKimlikDosyasi[] = "/run/tarvento-vek/kimlik";
+  static constexpr qint64 kKimlikSiniri = 4096;
+
+  // `kimlikDosyasi` empty: kKimlikDosyasi under `kok`.
+  explicit LinuxDonanimKaynagi(QString kok = QStringLiteral("/"), QString kimlikDosyasi = {});
   void oku(std::function<void(DonanimBilgisi)> bitti) override;
 
  private:
   QString kok_;
+  QString kimlikDosyasi_;
 };
 
 // The machine's stable identifier and hardware description, read once per process.

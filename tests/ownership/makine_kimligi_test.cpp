@@ -1,6 +1,7 @@
 #include "app/ownership/makine_kimligi.h"
 
 #include "app/core/ayar.h"
+#include "tests/destek/fifo_bekcisi.h"
 #include "tests/destek/sahte_kasa.h"
 
 #include <QDir>
@@ -165,6 +166,53 @@ TEST(MakineKimligi, LinuxDosyalari) {
   EXPECT_EQ(m.kimlik, MakineKimligi::kimlikYap("G:0123abcd"));
   EXPECT_EQ(m.ozellik.dump(),
             R"J({"islemci":"Intel(R) Core(TM) i5","ekranKarti":"i915 (8086:3e92)","ram":16,"anakart":"dell inc.","cihazAdi":"masa-1"})J");
+}
+
+// On a real machine the serial and UUID in /sys are root's to read, so the client's
+// account finds them empty and takes them from the file root wrote for it; the order
+// stays serial, UUID, then /etc/machine-id.
+TEST(MakineKimligi, KokunYazdigiKimlikDosyasi) {
+  enum class Kimlik { yok, dosya, fifo };
+  struct Durum {
+    const char* ad;
+    const char* sysSeri;  // what /sys gives the client's account
+    Kimlik kimlik;
+    QByteArray icerik;
+    QString ham;
+  } const durumlar[] = {
+      {"dosyada seri", "", Kimlik::dosya,
+       "seri=  PF3ABCD1 \nuuid=4C4C4544-0042-1234-8057-B4C04F4B4E31\n", "S:lenovo|PF3ABCD1"},
+      {"yalnızca uuid", "", Kimlik::dosya, "seri=\nuuid=4C4C4544-0042-1234-8057-B4C04F4B4E31\n",
+       "U:4c4c4544-0042-1234-8057-b4c04f4b4e31"},
+      {"boş satırlar", "", Kimlik::dosya, "seri=\nuuid=\n", "G:0123abcd"},
+      {"dosya yok", "", Kimlik::yok, "", "G:0123abcd"},
+      {"yerinde bir FIFO", "", Kimlik::fifo, "", "G:0123abcd"},
+      {"/sys okunabiliyorsa o", "MJ0ABCDE", Kimlik::dosya, "seri=PF3ABCD1\n", "S:lenovo|MJ0ABCDE"},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    QTemporaryDir kok;
+    auto yaz = [&](const QString& yol, const QByteArray& icerik) {
+      QDir().mkpath(QFileInfo(kok.path() + yol).absolutePath());
+      QFile f(kok.path() + yol);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(icerik);
+    };
+    yaz("/sys/class/dmi/id/sys_vendor", "LENOVO\n");
+    yaz("/sys/class/dmi/id/product_serial", d.sysSeri);
+    yaz("/sys/class/dmi/id/product_uuid", "");
+    yaz("/etc/machine-id", "0123ABCD\n");
+    const QString dosya = kok.path() + "/kimlik";
+    std::unique_ptr<test::FifoBekcisi> bekci;
+    if (d.kimlik == Kimlik::dosya) yaz("/kimlik", d.icerik);
+    if (d.kimlik == Kimlik::fifo) bekci = std::make_unique<test::FifoBekcisi>(dosya);
+
+    MakineKimligi m(std::make_unique<LinuxDonanimKaynagi>(kok.path(), dosya), nullptr, "masa-1");
+    m.oku();
+    if (bekci) EXPECT_FALSE(bekci->takildi()) << "the open waited for the FIFO's other end";
+    ASSERT_TRUE(m.okundu());
+    EXPECT_EQ(m.kimlik, MakineKimligi::kimlikYap(d.ham));
+  }
 }
 
 }  // namespace
