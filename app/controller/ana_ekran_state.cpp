@@ -175,6 +175,7 @@ void AnaEkranState::tik() {
   emit degisti();
   gorunumuAyarla();
   korumaUygula();
+  if (h_.tikte) h_.tikte();
 }
 
 void AnaEkranState::korumaUygula() { koruma_->korumaUygula(gorunum_, pencereGorunumu_); }

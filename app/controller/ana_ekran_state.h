@@ -46,6 +46,9 @@ struct AnaEkranHizmetleri {
   const EkranBilgisi* ekranlar = nullptr;
   ArayuzIstekleri* arayuz = nullptr;
   ReklamGorseli reklamGorseli;  // loaded promotion pictures
+  // Called at the end of every one-second tick: the supervisor's sign that the controller
+  // still runs (a stuck controller stops it).
+  std::function<void()> tikte;
 };
 
 // An online staff check waiting for the cashier's answer: an error text, or none

@@ -53,6 +53,7 @@ AnaEkran::AnaEkran(VekBaglami baglam, QWidget* ebeveyn) : QWidget(ebeveyn), bagl
   h.pc = baglam_.pc;
   h.oyunBaslatici = baglam_.oyunBaslatici;
   if (baglam_.yakalayiciYap) h.yakalayici = baglam_.yakalayiciYap();
+  h.tikte = baglam_.tikte;
   durum_ = std::make_unique<AnaEkranState>(std::move(h));
   // Many changes in one pass of the event loop rebuild the screen once.
   connect(durum_.get(), &AnaEkranState::degisti, this, [this] {

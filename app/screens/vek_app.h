@@ -41,6 +41,7 @@ struct VekBaglami {
   PcIslemleri* pc = nullptr;
   OyunBaslatici* oyunBaslatici = nullptr;
   std::function<std::unique_ptr<EkranYakalayici>()> yakalayiciYap;
+  std::function<void()> tikte;  // at every tick of the controller's one-second clock
 };
 
 // The application root: applies the theme and builds the main screen.

@@ -148,6 +148,24 @@ TEST_F(DenetleyiciTest, PanelYirmiSaniyeSonraKapanirBasmaYeniler) {
   EXPECT_EQ(s_->gorunum(), Gorunum::mini);
 }
 
+// The supervisor's watchdog beats from the controller's own clock: once a second while
+// the screen is up, never before the first tick, and no more once it is down.
+TEST_F(DenetleyiciTest, TikteCagrisiSaatinHerVurusunda) {
+  s_->bitir();
+  int vurus = 0;
+  baslat([&](AnaEkranHizmetleri& h) { h.tikte = [&] { ++vurus; }; });
+  EXPECT_EQ(vurus, 0);
+  ilerle(999);
+  EXPECT_EQ(vurus, 0);
+  ilerle(1);
+  EXPECT_EQ(vurus, 1);
+  ilerle(3000);
+  EXPECT_EQ(vurus, 4);
+  s_->bitir();
+  ilerle(5000);
+  EXPECT_EQ(vurus, 4);
+}
+
 TEST_F(DenetleyiciTest, OkunmamisArtinceBirKezPanelAcar) {
   durum({{"durum", "acik"}, {"okunmamis", 0}});
   s_->panelAcik = false;
