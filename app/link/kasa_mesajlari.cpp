@@ -1,6 +1,7 @@
 #include "kasa_mesajlari.h"
 
 #include <QCryptographicHash>
+#include <QTextBoundaryFinder>
 
 namespace vek::mesajlar {
 
@@ -29,9 +30,21 @@ Json talep(std::optional<int> dakika) {
   return m;
 }
 
+QString ilkKarakterler(const QString& metin, int n) {
+  if (metin.size() <= n) return metin;  // never more characters than UTF-16 units
+  QTextBoundaryFinder b(QTextBoundaryFinder::Grapheme, metin);
+  qsizetype son = 0;
+  for (int i = 0; i < n; ++i) {
+    const qsizetype sonraki = b.toNextBoundary();
+    if (sonraki < 0) return metin;
+    son = sonraki;
+  }
+  return metin.left(son);
+}
+
 Json metinMesaji(const QString& metin) {
   Json m = {{"tip", "mesaj"}};
-  m["metin"] = utf8(metin);
+  m["metin"] = utf8(ilkKarakterler(metin, kMetinSiniri));
   return m;
 }
 

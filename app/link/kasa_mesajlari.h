@@ -25,7 +25,13 @@ struct MerhabaBilgisi {
 Json merhaba(const MerhabaBilgisi& b);
 Json yalin(const char* tip);  // {"tip": tip}
 Json talep(std::optional<int> dakika);
+// A written message carries at most kMetinSiniri characters as the customer counts them
+// (an emoji or a letter with its accent is one); a longer text is cut, whatever screen
+// it came from.
+inline constexpr int kMetinSiniri = 300;
 Json metinMesaji(const QString& metin);
+// The first n such characters of metin (all of it when it is shorter).
+QString ilkKarakterler(const QString& metin, int n);
 Json siparis(const std::vector<std::pair<QString, std::int64_t>>& kalemler);
 Json uyeGiris(const QString& uyeNo, const QString& sifre);
 Json oyunAcildi(const QString& id);

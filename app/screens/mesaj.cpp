@@ -80,8 +80,10 @@ void Mesaj::kur() {
   girdi_->alan()->setObjectName(QStringLiteral("mesajGirdisi"));
   connect(girdi_->alan(), &QLineEdit::returnPressed, this, &Mesaj::gonder);
   connect(girdi_->alan(), &QLineEdit::textEdited, this, &Mesaj::sinirla);
+  // textChanged comes after textEdited, also after the cut sinirla makes: the field's
+  // text then, not the signal's (the uncut one), is what the next edit started from.
   connect(girdi_->alan(), &QLineEdit::textChanged, this,
-          [this](const QString& s) { oncekiMetin_ = s; });
+          [this] { oncekiMetin_ = girdi_->alan()->text(); });
   gonderDugmesi_ = new Dugme(QStringLiteral("Gönder"), {}, kGirdiYukseklik, 15, this);
   gonderDugmesi_->setObjectName(QStringLiteral("mesajGonder"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/controller/ekran_girdileri.h"
+#include "app/link/kasa_mesajlari.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +25,7 @@ class MetinBlogu;
 class Mesaj : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kEnFazlaKarakter = 300;
+  static constexpr int kEnFazlaKarakter = mesajlar::kMetinSiniri;
   static QStringList hizliMesajlar(bool bilgisayarMi);
 
   explicit Mesaj(MesajGirdileri girdiler, QWidget* ebeveyn = nullptr);

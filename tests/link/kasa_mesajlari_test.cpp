@@ -29,5 +29,37 @@ TEST(KasaMesajlari, YetkiliOzetiBilinenCevaplar) {
   }
 }
 
+// A written message carries at most 300 characters as the customer counts them,
+// whoever built it: a longer text is cut, never split inside a character.
+TEST(KasaMesajlari, MetinUcYuzKarakterdeKesilir) {
+  const QString emoji = QStringLiteral("😀");
+  const QString eAksan = QStringLiteral("e\u0301");  // e with a combining accent
+  auto tekrar = [](const QString& s, int n) { return s.repeated(n); };
+  struct Durum {
+    const char* ad;
+    QString metin;
+    QString giden;
+  } const durumlar[] = {
+      {"boş", QString(), QString()},
+      {"300", tekrar(QStringLiteral("a"), 300), tekrar(QStringLiteral("a"), 300)},
+      {"301", tekrar(QStringLiteral("a"), 301), tekrar(QStringLiteral("a"), 300)},
+      {"400", tekrar(QStringLiteral("ş"), 400), tekrar(QStringLiteral("ş"), 300)},
+      {"emoji sonda", tekrar(QStringLiteral("a"), 299) + emoji + QStringLiteral("b"),
+       tekrar(QStringLiteral("a"), 299) + emoji},
+      {"200 emoji", tekrar(emoji, 200), tekrar(emoji, 200)},
+      {"400 emoji", tekrar(emoji, 400), tekrar(emoji, 300)},
+      {"aksanlı", tekrar(eAksan, 301), tekrar(eAksan, 300)},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    const Json m = mesajlar::metinMesaji(d.metin);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m["tip"], "mesaj");
+    const QString giden = QString::fromStdString(m["metin"].get<std::string>());
+    EXPECT_EQ(giden.size(), d.giden.size());  // UTF-16 units, short to print
+    EXPECT_TRUE(giden == d.giden);
+  }
+}
+
 }  // namespace
 }  // namespace vek

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace vek {
@@ -135,6 +136,47 @@ TEST(Mesaj, UcYuzKarakter) {
   EXPECT_EQ(g->text(), QString(299, QLatin1Char('a')) + QStringLiteral("😀"));
   g->insert(QStringLiteral("b"));
   EXPECT_EQ(g->text(), QString(299, QLatin1Char('a')) + QStringLiteral("😀"));
+}
+
+// The limit holds for every key after it too: the text cut back to 300 is what the
+// next key starts from, never the longer one it was cut from; Enter sends the 300.
+TEST(Mesaj, UcYuzSiniriSonrakiTuslardaDaKalir) {
+  const QString a300(300, QLatin1Char('a'));
+  struct Durum {
+    const char* ad;
+    std::function<void(QLineEdit*)> yap;
+  };
+  const Durum durumlar[] = {
+      {"302 tuş", [](QLineEdit* g) { test::yaz(g, QString(302, QLatin1Char('a'))); }},
+      {"400 yapıştır, bir tuş",
+       [](QLineEdit* g) {
+         QApplication::clipboard()->setText(QString(400, QLatin1Char('a')));
+         g->paste();
+         test::yaz(g, QStringLiteral("b"));
+       }},
+      {"400 yapıştır, başa üç tuş",
+       [](QLineEdit* g) {
+         QApplication::clipboard()->setText(QString(400, QLatin1Char('a')));
+         g->paste();
+         QTest::keyClick(g, Qt::Key_Home);
+         test::yaz(g, QStringLiteral("bcd"));
+       }},
+      {"iki kez yapıştır",
+       [](QLineEdit* g) {
+         QApplication::clipboard()->setText(QString(400, QLatin1Char('a')));
+         g->paste();
+         g->paste();
+       }},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    Ortam o;
+    o.kur();
+    d.yap(o.girdi());
+    EXPECT_EQ(o.girdi()->text(), a300);
+    QTest::keyClick(o.girdi(), Qt::Key_Return);
+    EXPECT_EQ(o.gonderilen, std::vector<QString>{a300});
+  }
 }
 
 QStringList hizliYazilar(Ortam& o) {
