@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace vek {
 namespace {
 
@@ -215,6 +218,147 @@ TEST_F(LinuxOyunTest, BozukHedefHicAcilmaz) {
        {"/kabuk.iz", "/kabuk2.iz", "/oyunlar/kabuk.iz", "/oyunlar/kabuk2.iz", "/x.iz", "/steam.iz"})
     EXPECT_FALSE(QFile::exists(kok_ + iz)) << iz;
   EXPECT_FALSE(QFile::exists(QDir::currentPath() + "/kabuk2.iz"));
+}
+
+// Under the system unit: the game is asked of the system side, never started here. The
+// request file holds NUL-ended fields (seat user, working folder, program, arguments) and
+// systemctl is asked to start the unit of that request's number; only its exit 0 counts.
+class SistemdenOyunTest : public LinuxOyunTest {
+ protected:
+  void SetUp() override {
+    LinuxOyunTest::SetUp();
+    istekler_ = kok_ + "/calisma/oyun";
+    QDir().mkpath(kok_ + "/calisma");
+    // Writes its arguments down and ends with the code in `cikis` (or never, "asil").
+    dosyaYaz(kok_ + "/sistem/systemctl",
+             "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done >> '" + kok_.toUtf8() +
+                 "/systemctl.iz'\nk=$(cat '" + kok_.toUtf8() +
+                 "/cikis')\n[ \"$k\" = asil ] && exec sleep 30\necho \"birim yok\"\nexit $k\n",
+             true);
+    cikis("0");
+  }
+  void cikis(const QByteArray& kod) { dosyaYaz(kok_ + "/cikis", kod); }
+  LinuxOyunBaslatici baslatici(int sinirMs = 20000) {
+    LinuxOyunBaslatici::Ortam o{ev_, {kok_ + "/bin", kok_ + "/xdg"}};
+    o.masa = "masa1";
+    o.istekKlasoru = istekler_;
+    o.systemctl = kok_ + "/sistem/systemctl";
+    o.sinirMs = sinirMs;
+    return LinuxOyunBaslatici(o);
+  }
+  // The answer, once it came.
+  std::optional<QString> bekleyerekBaslat(LinuxOyunBaslatici& b, const Json& oyun) {
+    std::optional<std::optional<QString>> sonuc;
+    b.baslat(oyun, [&](std::optional<QString> s) { sonuc = std::move(s); });
+    EXPECT_TRUE(bekle([&] { return sonuc.has_value(); }, 10000));
+    return sonuc.value_or(QStringLiteral("cevap yok"));
+  }
+  QString istekler_;
+};
+
+TEST_F(SistemdenOyunTest, IstekDosyasiVeSystemctl) {
+  test::AyiklamaYakalayici ayiklama;
+  auto b = baslatici();
+  EXPECT_EQ(bekleyerekBaslat(b, oyun("steam", "730")), std::nullopt);
+  EXPECT_EQ(bekleyerekBaslat(b, oyun("yerel", kok_ + "/oyunlar/oyun.sh")), std::nullopt);
+
+  EXPECT_EQ(oku(istekler_ + "/1").toUtf8(), QByteArray("masa1\0", 6) + ev_.toUtf8() + '\0' +
+                                                kok_.toUtf8() + "/bin/steam" + '\0' +
+                                                "steam://rungameid/730" + '\0');
+  EXPECT_EQ(oku(istekler_ + "/2").toUtf8(), QByteArray("masa1\0", 6) + kok_.toUtf8() + "/oyunlar" +
+                                                '\0' + kok_.toUtf8() + "/oyunlar/oyun.sh" + '\0');
+  EXPECT_EQ(oku(kok_ + "/systemctl.iz"),
+            "--no-ask-password\nstart\ntarvento-vek-oyun@1.service\n"
+            "--no-ask-password\nstart\ntarvento-vek-oyun@2.service\n");
+  EXPECT_EQ(
+      QFileInfo(istekler_).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  // Only the leftover temporary files of a write would show here.
+  EXPECT_EQ(QDir(istekler_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"1", "2"}));
+  EXPECT_EQ(ayiklama.say("[vek] oyun başlatıldı: " + kok_ +
+                         "/bin/steam steam://rungameid/730 "
+                         "(tarvento-vek-oyun@1.service)"),
+            1);
+  QTest::qWait(200);
+  EXPECT_FALSE(QFile::exists(kok_ + "/steam.iz")) << "started here, as the client's account";
+  EXPECT_FALSE(QFile::exists(kok_ + "/oyun.iz"));
+}
+
+TEST_F(SistemdenOyunTest, SystemctlBasaramazsaBaslamadi) {
+  struct Durum {
+    const char* ad;
+    QByteArray cikis;
+    bool programVar;
+    const char* neden;
+  } const durumlar[] = {
+      {"birim başlamadı", "5", true, "çıkış kodu 5: birim yok"},
+      {"yetki yok", "1", true, "çıkış kodu 1"},
+      {"systemctl yok", "0", false, "başlatılamadı: "},
+      {"cevap gelmedi", "asil", true, "süresinde bitmedi"},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    test::AyiklamaYakalayici ayiklama;
+    cikis(d.cikis);
+    LinuxOyunBaslatici::Ortam o{ev_, {kok_ + "/bin"}};
+    o.masa = "masa1";
+    o.istekKlasoru = istekler_;
+    o.systemctl = kok_ + (d.programVar ? "/sistem/systemctl" : "/sistem/yok");
+    o.sinirMs = 300;
+    LinuxOyunBaslatici b(o);
+    EXPECT_EQ(bekleyerekBaslat(b, oyun("steam", "730")), oyunMetni::baslatilamadi());
+    ASSERT_EQ(ayiklama.say("[vek] oyun açılmadı: steam 730: tarvento-vek-oyun@1.service"), 1)
+        << ayiklama.satirlar.join('\n').toStdString();
+    EXPECT_TRUE(
+        ayiklama.satirlar.filter("oyun açılmadı").first().contains(QString::fromUtf8(d.neden)))
+        << ayiklama.satirlar.join('\n').toStdString();
+    EXPECT_FALSE(QFile::exists(istekler_ + "/1")) << "a request not taken is taken back";
+  }
+}
+
+// The seat user's home closed to the client's account (Debian makes homes 0700): no
+// library can be seen, so a Steam game counts as installed when Steam itself is there.
+TEST_F(SistemdenOyunTest, EvOkunamazsaSteamKararVerir) {
+  test::AyiklamaYakalayici ayiklama;
+  LinuxOyunBaslatici::Ortam o{kok_ + "/kapali-ev", {kok_ + "/bin", kok_ + "/xdg"}};
+  o.masa = "masa1";
+  o.istekKlasoru = istekler_;
+  o.systemctl = kok_ + "/sistem/systemctl";
+  const std::vector<Json> liste = {oyun("steam", "730"), oyun("steam", "999"), oyun("steam", "7;3"),
+                                   oyun("yerel", kok_ + "/oyunlar/oyun.sh")};
+  const QString yerel = metinBicimi(liste[3], "id");
+  QSet<QString> kurulu;
+  LinuxOyunBaslatici(o).kuruluOlanlar(liste, [&](QSet<QString> s) { kurulu = std::move(s); });
+  EXPECT_EQ(kurulu, (QSet<QString>{"730", "999", yerel}));
+  EXPECT_EQ(ayiklama.say("[vek] masa kullanıcısının ev klasörü okunamıyor"), 1);
+
+  // Without Steam, and with only the desktop's opener, nothing counts.
+  o.aramaYollari = {kok_ + "/xdg"};
+  LinuxOyunBaslatici(o).kuruluOlanlar(liste, [&](QSet<QString> s) { kurulu = std::move(s); });
+  EXPECT_EQ(kurulu, (QSet<QString>{yerel}));
+}
+
+TEST(LinuxOyunOrtami, SistemBirimindeMasaKullanicisininEvi) {
+  const passwd* ben = ::getpwuid(::geteuid());
+  ASSERT_TRUE(ben);
+  const QByteArray eskiEv = qgetenv("HOME");
+  qputenv("HOME", "/baska/bir/ev");
+  qputenv("VEK_MASA", ben->pw_name);
+  qputenv("RUNTIME_DIRECTORY", "/run/deneme-istemci");
+  const auto o = LinuxOyunBaslatici::varsayilan();
+  EXPECT_EQ(o.masa, QString::fromLocal8Bit(ben->pw_name));
+  EXPECT_EQ(o.ev, QFile::decodeName(ben->pw_dir));
+  EXPECT_EQ(o.istekKlasoru, "/run/deneme-istemci/oyun");
+  EXPECT_TRUE(o.aramaYollari.contains("/usr/games"));
+
+  // Started by hand: games start here, in this user's home.
+  qunsetenv("RUNTIME_DIRECTORY");
+  const auto elle = LinuxOyunBaslatici::varsayilan();
+  EXPECT_TRUE(elle.masa.isEmpty());
+  EXPECT_EQ(elle.ev, "/baska/bir/ev");
+  qunsetenv("VEK_MASA");
+  qputenv("HOME", eskiEv);
 }
 
 }  // namespace
