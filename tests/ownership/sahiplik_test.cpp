@@ -196,5 +196,62 @@ TEST_F(SahiplikTest, AnahtarsizVeyaKimliksizSorulmaz) {
   EXPECT_EQ(sahiplik_.soru, 0);  // no seat key
 }
 
+// Leaving the code pairing takes its staff code with it: after a rental starts, the
+// pairing is emptied or the seat is locked, the code the last salon's cashier accepted
+// opens nothing offline, now or after a restart. So too for a rental whose file still
+// holds the tag (older builds kept it).
+struct KodBirakma {
+  const char* ad;
+  std::optional<Json> cevap;  // none: the file of an older build, read at start
+};
+void PrintTo(const KodBirakma& k, std::ostream* os) { *os << k.ad; }
+
+class SahiplikKodBirakmaTest : public SahiplikTest,
+                               public ::testing::WithParamInterface<KodBirakma> {
+ protected:
+  std::optional<QString> dene(const QString& kod) {
+    std::optional<std::optional<QString>> cevap;
+    s_->yetkiliDene(QStringLiteral("ayar"), kod, [&](std::optional<QString> c) { cevap = c; });
+    return cevap.value_or(QStringLiteral("<cevap yok>"));
+  }
+};
+
+TEST_P(SahiplikKodBirakmaTest, EskiKodCevrimdisiYetkiVermez) {
+  const KodBirakma& d = GetParam();
+  ayar_.kod = QStringLiteral("123456");
+  ayar_.koduOnayla();  // the salon's cashier accepted it
+  if (!d.cevap) {
+    ayar_.kod.clear();
+    ayar_.kira = QStringLiteral("k1");
+    ayar_.kiraAnahtar = QStringLiteral("ra");
+    ayar_.sahipli = true;
+  }
+  ayar_.yaz();
+  ayar_ = Ayar::oku(ortam_);
+  ASSERT_FALSE(ayar_.kurcalama);
+  baslat();
+  ASSERT_FALSE(s_->baglanti().bagli());
+  if (d.cevap) {
+    ASSERT_EQ(dene(QStringLiteral("123456")), std::nullopt) << "the staff code before";
+    s_->sahiplikUygula(*d.cevap);
+  }
+  EXPECT_TRUE(ayar_.kod.isEmpty());
+  EXPECT_EQ(dene(QStringLiteral("123456")), QStringLiteral("Kod yanlış."));
+  EXPECT_EQ(dene(QString()), QStringLiteral("Kod yanlış."));
+  if (d.cevap) EXPECT_FALSE(Ayar::oku(ortam_).kasaninOnayladigiKod(QStringLiteral("123456")));
+}
+
+const Json kKira = {{"kiraId", "k1"}, {"anahtar", "ra"}, {"salon", "Mavi"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cevaplar, SahiplikKodBirakmaTest,
+    ::testing::Values(KodBirakma{"kiralama",
+                                 Json{{"durum", "sahipli"}, {"firma", "F"}, {"kira", kKira}}},
+                      KodBirakma{"kirasiz_sahipli", Json{{"durum", "sahipli"}, {"firma", "F"}}},
+                      KodBirakma{"baskasinin", Json{{"durum", "baskasinin"}, {"firma", "Öteki"}}},
+                      KodBirakma{"calinti", Json{{"durum", "calinti"}, {"firma", "F"}}},
+                      KodBirakma{"eski_dosyada_kira", std::nullopt}),
+    [](const ::testing::TestParamInfo<KodBirakma>& i) { return std::string(i.param.ad); });
+
 }  // namespace
 }  // namespace vek
