@@ -169,8 +169,11 @@ void AnaEkranState::tik() {
     } else if (*k > w) {
       uyarildi = false;
     }
-  } else if (oturum.durumAdi() != u"acik" && oturum.durumAdi() != u"duraklatildi") {
-    uyarildi = false;  // the next session is warned again
+  } else if (const QString ad = oturum.durumAdi();
+             ad != u"acik" && ad != u"duraklatildi" && ad != u"doldu") {
+    // The next session is warned again. Time up is not a new session: extra time
+    // below the threshold keeps the mini counter, as any other time under it would.
+    uyarildi = false;
   }
   emit degisti();
   gorunumuAyarla();

@@ -120,6 +120,40 @@ TEST_F(DenetleyiciTest, SonUyariBirKezVeEkSureyleYeniden) {
   EXPECT_TRUE(s_->panelAcik);
 }
 
+// Time up does not re-arm the warning: extra time at or below the threshold shows the
+// mini counter, not the panel; extra time above it warns again on the way down.
+TEST_F(DenetleyiciTest, SureDolduktanSonraEkSureUyarisi) {
+  struct Durum {
+    int ekSure;
+    bool yenidenUyarir;
+  };
+  for (const Durum d : {Durum{120, false}, Durum{300, false}, Durum{900, true}}) {
+    SCOPED_TRACE(d.ekSure);
+    durum({{"durum", "kilitli"}});
+    ilerle(1000);
+    durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 400}, {"uyariDk", 5}});
+    s_->panelAcik = false;
+    ilerle(100'000);  // K = 300: warned
+    ASSERT_TRUE(s_->panelAcik);
+    s_->panelAcik = false;
+    ilerle(300'000);
+    ASSERT_EQ(s_->oturum.durumAdi(), "doldu");
+    ASSERT_EQ(s_->gorunum(), Gorunum::kilit);
+    for (int i = 0; i < 5; ++i) ilerle(1000);  // a while on the time-up screen
+
+    durum({{"durum", "acik"}, {"sureli", true}, {"kalan", d.ekSure}, {"uyariDk", 5}});
+    ilerle(1000);
+    EXPECT_FALSE(s_->panelAcik);
+    EXPECT_EQ(s_->gorunum(), Gorunum::mini);
+    bool acildi = false;
+    for (int k = d.ekSure - 1; k > 1; --k) {
+      ilerle(1000);
+      acildi = acildi || s_->panelAcik;
+    }
+    EXPECT_EQ(acildi, d.yenidenUyarir);
+  }
+}
+
 TEST_F(DenetleyiciTest, UyariSiparisAcikkenPaneliAcmazVeSifirDakikadaYok) {
   durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 301}});
   s_->panelAcik = false;
