@@ -97,7 +97,11 @@ done
 ilk=${kullanicilar%% *}
 
 mkdir -p "$kok/etc/lightdm/lightdm.conf.d"
+# A container's seat has no graphics device logind would know of (no udev): LightDM
+# must not wait for the seat to become graphical (it does from 1.30 on).
 cat >"$kok/etc/lightdm/lightdm.conf.d/50-vek-sistem.conf" <<KONF
+[LightDM]
+logind-check-graphical=false
 [Seat:*]
 autologin-user=$ilk
 autologin-user-timeout=0

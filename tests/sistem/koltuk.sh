@@ -65,7 +65,9 @@ adim "apt install ./$(basename "$DEB")" paket_kur "$DEB" || son
 # pairing code in an unsigned settings file.
 adim "ayar dosyası" ayar_yaz "$KUL" '{"kasaAdres":"127.0.0.1:47800","kod":"123456","pc":true,"salon":"Demo Salon"}' || son
 adim "kasa-sim" kasa_baslat --duyuru-araligi 500 --onay-gecikme 100 || son
-adim "$(istemci_birimi "$KUL") çalışıyor" istemci_hazirla "$KUL" || son
+# A unit that never reports ready is a failure, but what the client does is still
+# worth seeing.
+adim "$(istemci_birimi "$KUL") etkin" istemci_hazirla "$KUL" 30
 sistem_not "istemci: PID $(istemci_pid "$KUL"), hesap $(icerde ps -o user= -p "$(istemci_pid "$KUL")" 2>/dev/null)"
 adim "istemci penceresi" sessiz bekle 30 pencere_bul "$KUL" "tarvento VEK" || son
 adim "kasaya bağlandı" kasa_bekle "is seat 1" 30 || son

@@ -10,6 +10,7 @@
 #   dosya_oku PATH / dosya_yaz PATH [MODE [OWNER]] < data
 #   bekle SECONDS CMD...            until CMD succeeds, at most SECONDS
 #   oturum_bekle USER [SECONDS]     USER's X11 session active in logind; prints its id
+#   kullanici_ekle USER / oturum_ac USER [SECONDS]  another seat user; log it in instead
 #   paket_kur DEB                   apt-get install of the file inside, offline
 #   birim_durumu UNIT               systemctl is-active UNIT (inside)
 #   istemci_birimi USER / istemci_pid USER / istemci_hazirla USER
@@ -23,6 +24,8 @@
 SISTEM_NSPAWN=""
 SISTEM_PID1=""
 SISTEM_KLASOR=""
+SISTEM_BEKCI=""
+SISTEM_KAYIT_DOSYASI=""
 SISTEM_KASA_ISARET=0
 SISTEM_YOL=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 SISTEM_KAYIT=/run/tarvento-vek-sistem
@@ -42,21 +45,41 @@ bekle() {  # bekle SECONDS CMD...
   done
 }
 
-# Containers left by a run that was killed (its shell gone): ended by their recorded
-# PIDs, after checking those still are what was recorded.
+# A process that runs (a zombie no longer does).
+_canli() {
+  local durum
+  durum=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
+  [ -n "$durum" ] && [ "$durum" != Z ]
+}
+
+# Ends one recorded container by its PIDs, after checking that they still are what was
+# recorded (nspawn on this overlay; PID 1 in the container's own PID namespace), and
+# removes its overlay and folder. Killing PID 1 ends everything in the container.
+_kap_sok() {  # _kap_sok RECORD
+  local kayit=$1 sahip nspawn pid1 ad klasor
+  read -r sahip nspawn pid1 ad klasor <"$kayit" || return 0
+  if [ -n "$nspawn" ] && tr '\0' ' ' 2>/dev/null <"/proc/$nspawn/cmdline" | grep -qF -- "-D $klasor/birlesik"; then
+    kill -KILL "$nspawn" 2>/dev/null
+  fi
+  if [ "$pid1" != - ] && [ "$(readlink "/proc/$pid1/ns/pid" 2>/dev/null)" = "$ad" ]; then
+    kill -KILL "$pid1" 2>/dev/null
+    bekle 10 sh -c "[ ! -e /proc/$pid1 ]" || sistem_not "PID 1 ($pid1) bitmedi"
+  fi
+  bekle 10 sh -c "umount '$klasor/birlesik' 2>/dev/null || ! mountpoint -q '$klasor/birlesik'" ||
+    sistem_not "overlay ayrılamadı: $klasor/birlesik"
+  mountpoint -q "$klasor/birlesik" || rm -rf "$klasor"
+  rm -f "$kayit"
+}
+
+# Containers of runs killed before they could clean up (their shell is gone).
 sistem_artiklari_temizle() {
-  local kayit sahip nspawn klasor
+  local kayit sahip
   for kayit in "$SISTEM_KAYIT"/*; do
     [ -f "$kayit" ] || continue
-    read -r sahip nspawn klasor <"$kayit"
-    kill -0 "$sahip" 2>/dev/null && continue
-    if [ -n "$nspawn" ] && tr '\0' ' ' <"/proc/$nspawn/cmdline" 2>/dev/null | grep -qF -- "-D $klasor/birlesik"; then
-      sistem_not "önceki çalışmanın kabı ($nspawn) kapatılıyor"
-      kill -KILL "$nspawn" 2>/dev/null
-      sleep 1
-    fi
-    umount "$klasor/birlesik" 2>/dev/null
-    rm -rf "$klasor" "$kayit"
+    read -r sahip _ <"$kayit"
+    _canli "$sahip" && continue
+    sistem_not "önceki çalışmanın kabı kaldırılıyor ($kayit)"
+    _kap_sok "$kayit"
   done
 }
 
@@ -74,17 +97,24 @@ sistem_baslat() {  # sistem_baslat KOK
     echo "HATA: overlay bağlanamadı" >&2
     return 1
   fi
-  # The container dies with this shell even if the shell is killed outright.
   setpriv --pdeathsig KILL -- systemd-nspawn -q -b --private-network --register=no --keep-unit \
     --console=pipe -M vek-sistem -D "$SISTEM_KLASOR/birlesik" \
     </dev/null >"$SISTEM_KLASOR/konsol.log" 2>&1 &
   SISTEM_NSPAWN=$!
-  echo "$$ $SISTEM_NSPAWN $SISTEM_KLASOR" >"$SISTEM_KAYIT/$$"
+  SISTEM_KAYIT_DOSYASI=$SISTEM_KAYIT/$$
+  echo "$$ $SISTEM_NSPAWN - - $SISTEM_KLASOR" >"$SISTEM_KAYIT_DOSYASI"
   if ! bekle 20 _pid1_bul; then
     echo "HATA: kabın PID 1'i bulunamadı" >&2
     tail -n 30 "$SISTEM_KLASOR/konsol.log" >&2
     return 1
   fi
+  echo "$$ $SISTEM_NSPAWN $SISTEM_PID1 $(readlink "/proc/$SISTEM_PID1/ns/pid") $SISTEM_KLASOR" >"$SISTEM_KAYIT_DOSYASI"
+  # nspawn dies with this shell (pdeathsig), but the container's PID 1 would not: a
+  # watcher in a session of its own ends it when this shell is gone, killed or not.
+  setsid bash -c "$(declare -f bekle sistem_not _canli _kap_sok)
+    for _ in \$(seq 28800); do _canli $$ || break; sleep 0.5; done
+    [ -f '$SISTEM_KAYIT_DOSYASI' ] && _kap_sok '$SISTEM_KAYIT_DOSYASI'" </dev/null >/dev/null 2>&1 &
+  SISTEM_BEKCI=$!
   sistem_not "kap açıldı: nspawn $SISTEM_NSPAWN, PID 1 $SISTEM_PID1"
   sistem_hazir_bekle 90 || return 1
   sistem_not "systemd hazır: $((SECONDS - basla)) s"
@@ -121,28 +151,18 @@ sistem_hazir_bekle() {  # sistem_hazir_bekle [SECONDS]
 
 sistem_kapat() {
   trap - EXIT
+  [ -n "$SISTEM_BEKCI" ] && kill "$SISTEM_BEKCI" 2>/dev/null
+  SISTEM_BEKCI=""
   [ -n "$SISTEM_NSPAWN" ] || { [ -n "$SISTEM_KLASOR" ] && rm -rf "$SISTEM_KLASOR"; return 0; }
   local basla=$SECONDS
-  if kill -0 "$SISTEM_NSPAWN" 2>/dev/null; then
+  if kill -0 "$SISTEM_NSPAWN" 2>/dev/null && [ -n "$SISTEM_PID1" ]; then
     SISTEM_SURE=10 icerde systemctl --no-block poweroff >/dev/null 2>&1
-    if ! bekle 30 sh -c "! kill -0 $SISTEM_NSPAWN 2>/dev/null"; then
-      sistem_not "kap kapanmadı, nspawn ($SISTEM_NSPAWN) öldürülüyor"
-      kill -TERM "$SISTEM_NSPAWN" 2>/dev/null
-      bekle 5 sh -c "! kill -0 $SISTEM_NSPAWN 2>/dev/null" || kill -KILL "$SISTEM_NSPAWN" 2>/dev/null
-    fi
+    bekle 30 sh -c "! kill -0 $SISTEM_NSPAWN 2>/dev/null" ||
+      sistem_not "kap 30 s içinde kapanmadı, nspawn ($SISTEM_NSPAWN) ve PID 1 öldürülüyor"
   fi
+  [ -n "${SISTEM_KONSOL_KOPYA:-}" ] && cp "$SISTEM_KLASOR/konsol.log" "$SISTEM_KONSOL_KOPYA" 2>/dev/null
+  _kap_sok "$SISTEM_KAYIT_DOSYASI"
   wait "$SISTEM_NSPAWN" 2>/dev/null
-  if [ -n "$SISTEM_PID1" ] && [ -d "/proc/$SISTEM_PID1" ] &&
-    [ "$(cat /proc/"$SISTEM_PID1"/comm 2>/dev/null)" = systemd ]; then
-    kill -KILL "$SISTEM_PID1" 2>/dev/null
-  fi
-  bekle 10 sh -c "umount '$SISTEM_KLASOR/birlesik' 2>/dev/null || ! mountpoint -q '$SISTEM_KLASOR/birlesik'" ||
-    sistem_not "overlay ayrılamadı: $SISTEM_KLASOR/birlesik"
-  if ! mountpoint -q "$SISTEM_KLASOR/birlesik"; then
-    [ -n "${SISTEM_KONSOL_KOPYA:-}" ] && cp "$SISTEM_KLASOR/konsol.log" "$SISTEM_KONSOL_KOPYA" 2>/dev/null
-    rm -rf "$SISTEM_KLASOR"
-  fi
-  rm -f "$SISTEM_KAYIT/$$"
   sistem_not "kap kapandı: $((SECONDS - basla)) s"
   SISTEM_NSPAWN=""
   SISTEM_PID1=""
@@ -211,6 +231,16 @@ kullanici_arka() {  # kullanici_arka USER LOGFILE_INSIDE CMD... -> PID inside
   kullanici "$kul" sh -c 'g=$1; shift; setsid "$@" </dev/null >"$g" 2>&1 & echo $!' sh "$gunluk" "$@"
 }
 
+# Another seat user, and the seat's login moved to a user (LightDM restarted: the old
+# session ends).
+kullanici_ekle() {  # kullanici_ekle USER
+  icerde useradd --create-home --shell /bin/bash --user-group "$1"
+}
+oturum_ac() {  # oturum_ac USER [SECONDS]: prints the new session's id
+  icerde sed -i "s/^autologin-user=.*/autologin-user=$1/" /etc/lightdm/lightdm.conf.d/50-vek-sistem.conf &&
+    icerde systemctl restart lightdm && oturum_bekle "$1" "${2:-60}"
+}
+
 paket_kur() {  # paket_kur DEB
   local ad basla=$SECONDS
   ad=/var/tmp/$(basename "$1")
@@ -233,8 +263,9 @@ istemci_pid() {  # istemci_pid USER: the client's main PID inside (empty when no
 }
 
 # The seat's service running: as the package left it, or enabled and started by root
-# the way a salon does (a unit without install rules is only started).
-istemci_hazirla() {  # istemci_hazirla USER
+# the way a salon does (a unit without install rules is only started). Never waits on
+# systemd's job itself: the start is bounded here.
+istemci_hazirla() {  # istemci_hazirla USER [SECONDS]
   local birim
   birim=$(istemci_birimi "$1")
   if [ "$(birim_durumu "$birim")" = active ]; then
@@ -242,13 +273,13 @@ istemci_hazirla() {  # istemci_hazirla USER
     return 0
   fi
   sistem_not "$birim: systemctl enable --now"
-  icerde systemctl enable --now "$birim" 2>&1 | head -n 1 | sed 's/^/  /' >&2
-  bekle 5 _birim_etkin "$birim" || {
+  icerde systemctl enable --now --no-block "$birim" 2>&1 | head -n 1 | sed 's/^/  /' >&2
+  if [ "$(icerde systemctl is-enabled "$birim" 2>/dev/null)" = static ]; then
     sistem_not "$birim: systemctl start"
-    icerde systemctl start "$birim"
-  }
-  bekle 30 _birim_etkin "$birim" || {
-    echo "HATA: $birim çalışmıyor: $(icerde systemctl status --no-pager -n 20 "$birim" 2>&1)" >&2
+    icerde systemctl start --no-block "$birim"
+  fi
+  bekle "${2:-30}" _birim_etkin "$birim" || {
+    echo "HATA: $birim etkin değil ($(birim_durumu "$birim")): $(icerde systemctl status --no-pager -n 20 "$birim" 2>&1)" >&2
     return 1
   }
 }
