@@ -16,7 +16,9 @@
 #   istemci_birimi USER / istemci_pid USER / istemci_hazirla USER
 #   ayar_yaz USER JSON              the client's settings in USER's home, unsigned
 #   kasa_baslat [ARGS] / kasa_komut LINE / kasa_bekle TEXT [SECONDS] / kasa_gunlugu
-#   pencere_bul USER TITLE / kilitli_mi USER [SECONDS] / kilit_acik_mi USER [SECONDS]
+#   pencere_bul USER TITLE [PID] / geometri USER ID / birincil_ekran USER
+#   kilit_durumu USER / kilitli_mi USER [SECONDS] / kilit_acik_mi USER [SECONDS]
+#   ekran_goruntusu USER FILE       PNG of the display (imagemagick: VEK_SISTEM_EK)
 #   sistem_kapat                    poweroff, bounded; kills nspawn by its PID if it hangs
 #
 # SISTEM_SURE: bound of one icerde/kullanici command in seconds (60).
@@ -323,10 +325,11 @@ kasa_bekle() {  # kasa_bekle TEXT [SECONDS]
 }
 _kasa_yazdi() { icerde tail -c +"$((SISTEM_KASA_ISARET + 1))" /run/kasa-sim.log 2>/dev/null | grep -qF -- "$1"; }
 
-# A mapped (viewable) window with exactly this title on USER's display; prints its id.
-pencere_bul() {  # pencere_bul USER TITLE
+# A mapped (viewable) window with exactly this title on USER's display, of process PID
+# (its _NET_WM_PID) when given; prints its id.
+pencere_bul() {  # pencere_bul USER TITLE [PID]
   local id
-  for id in $(kullanici "$1" xdotool search --onlyvisible --name "^$2\$" 2>/dev/null); do
+  for id in $(kullanici "$1" xdotool search --onlyvisible ${3:+--pid "$3"} --name "^$2\$" 2>/dev/null); do
     kullanici "$1" xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && { echo "$id"; return 0; }
   done
   return 1
@@ -339,26 +342,36 @@ geometri() {  # geometri USER ID
     /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
 }
 
-# The seat is locked when the client's window is mapped, covers the whole screen and
-# is the topmost mapped window there (it, or the frame holding it).
+# "x y w h" of the primary monitor (RandR), else of the whole screen.
+birincil_ekran() {  # birincil_ekran USER
+  local m
+  m=$(kullanici "$1" xrandr --listmonitors 2>/dev/null | awk '$2 ~ /^\+?\*/ {
+      split($3, a, "[/x+]"); print a[5], a[6], a[1], a[3]; exit }')
+  [ -n "$m" ] || m=$(kullanici "$1" xwininfo -root | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print "0 0", w, h}')
+  echo "$m"
+}
+
+# The seat is locked when the running client's window (by the unit's main PID, when the
+# unit runs) is mapped, covers the primary monitor and is the topmost mapped window at
+# that monitor's centre (it, or the frame holding it).
 kilit_durumu() {  # kilit_durumu USER: 0 when locked; says why not on stdout
-  local kul=$1 id kok ust
-  id=$(pencere_bul "$kul" "tarvento VEK") || { echo "istemci penceresi yok"; return 1; }
-  kok=$(kullanici "$kul" xwininfo -root | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print "0 0", w, h}')
-  [ "$(geometri "$kul" "$id")" = "$kok" ] || { echo "pencere ekranı kaplamıyor: $(geometri "$kul" "$id") (ekran $kok)"; return 1; }
-  ust=$(ust_pencere "$kul") || { echo "en üstteki pencere bulunamadı"; return 1; }
+  local kul=$1 id ekran ust pid x y w h
+  pid=$(istemci_pid "$kul")
+  id=$(pencere_bul "$kul" "tarvento VEK" "$pid") || { echo "istemci penceresi yok${pid:+ (PID $pid)}"; return 1; }
+  ekran=$(birincil_ekran "$kul")
+  [ "$(geometri "$kul" "$id")" = "$ekran" ] ||
+    { echo "pencere ekranı kaplamıyor: $(geometri "$kul" "$id") (ekran $ekran)"; return 1; }
+  read -r x y w h <<<"$ekran"
+  ust=$(ust_pencere "$kul" $((x + w / 2)) $((y + h / 2))) || { echo "en üstteki pencere bulunamadı"; return 1; }
   [ "$ust" = "$(printf '0x%x' "$id")" ] ||
     kullanici "$kul" xwininfo -id "$ust" -tree 2>/dev/null | grep -qi "$(printf '0x%x' "$id") " ||
     { echo "en üstte başka pencere: $(kullanici "$kul" xwininfo -id "$ust" 2>/dev/null | sed -n 's/^xwininfo: Window id: //p')"; return 1; }
 }
 
-# The topmost mapped child of the root that covers the middle of the screen (xwininfo
-# lists the root's children topmost first).
-ust_pencere() {  # ust_pencere USER
+# The topmost mapped child of the root over the point X,Y (xwininfo lists the root's
+# children topmost first).
+ust_pencere() {  # ust_pencere USER X Y
   kullanici "$1" sh -c '
-    kok=$(xwininfo -root | awk "/^ *Width:/ {w=\$NF} /^ *Height:/ {h=\$NF} END {print w/2, h/2}")
-    set -- $kok
-    ust=""
     for w in $(xwininfo -root -children | awk "/^ +0x/ {print \$1}"); do
       xwininfo -id "$w" 2>/dev/null | awk -v mx="$1" -v my="$2" "
         /Absolute upper-left X/ {x=\$NF} /Absolute upper-left Y/ {y=\$NF}
@@ -366,7 +379,7 @@ ust_pencere() {  # ust_pencere USER
         END {exit !(m == \"IsViewable\" && x <= mx && mx < x + w && y <= my && my < y + h)}" &&
         { echo "$w"; exit 0; }
     done
-    exit 1'
+    exit 1' sh "$2" "$3"
 }
 
 kilitli_mi() {  # kilitli_mi USER [SECONDS]: locked within SECONDS (10)
@@ -378,7 +391,7 @@ _kilitli() { kilit_durumu "$1" >/dev/null; }
 kilit_acik_mi() {  # kilit_acik_mi USER [SECONDS]
   bekle "${2:-10}" _kilit_acik "$1" || { echo "kilit açılmadı" >&2; return 1; }
 }
-_kilit_acik() { pencere_bul "$1" "tarvento VEK" >/dev/null && ! _kilitli "$1"; }
+_kilit_acik() { pencere_bul "$1" "tarvento VEK" "$(istemci_pid "$1")" >/dev/null && ! _kilitli "$1"; }
 
 # A screenshot of USER's display copied out to FILE (needs imagemagick in the root).
 ekran_goruntusu() {  # ekran_goruntusu USER FILE
