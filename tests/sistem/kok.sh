@@ -178,8 +178,9 @@ mv "$YAPIM" "$KOK"
 YAPIM=""
 echo "kok: yapıldı ($KOK), $((SECONDS - basla)) s, $(du -sh "$KOK" | cut -f1)" >&2
 
-# Keep the three most recently used roots of this suite.
+# Keep the three most recently used roots of this suite, and any a container runs on.
+# shellcheck disable=SC2010  # the names are ours: SUITE-hex
 ls -1dt "$ONBELLEK/$SUITE"-* 2>/dev/null | grep -v '\.yapim$' | tail -n +4 | while read -r eski; do
-  rm -rf "$eski"
+  grep -qF "lowerdir=$eski," /proc/mounts || rm -rf "$eski"
 done
 echo "$KOK"
