@@ -151,7 +151,8 @@ void Kilit::bastanAl(KilitGirdileri girdiler) {
   }
   if (QWidget* odak = focusWidget()) odak->clearFocus();
   girdileriAyarla(std::move(girdiler));
-  kabuk()->simdiyeGetir();
+  kabuk()->bastanAl();
+  reklam_->bastanAl();
 }
 
 void Kilit::saatAyarla(const Saat* saat) {

@@ -44,7 +44,8 @@ class Kilit : public QWidget {
   // New inputs from a redraw: updates in place, typed text and focus stay.
   void girdileriAyarla(KilitGirdileri girdiler);
   // The lock shown anew (a session ended): as a new one would be, nothing typed or
-  // chosen by the last customer.
+  // chosen by the last customer, the shell's animation and the promotions from their
+  // start.
   void bastanAl(KilitGirdileri girdiler);
 
   // The clock of the top bar reads this (null: the system clock).

@@ -61,7 +61,6 @@ ReklamAlani::ReklamAlani(ReklamAlaniGirdileri girdiler, QWidget* ebeveyn) : QWid
   setObjectName(QStringLiteral("reklamAlani"));
   adimZamanlayici_.setInterval(kAdimMs);
   connect(&adimZamanlayici_, &QTimer::timeout, this, &ReklamAlani::ilerle);
-  adimZamanlayici_.start();
   gecisZamanlayici_.setInterval(kGecisKareMs);
   connect(&gecisZamanlayici_, &QTimer::timeout, this, [this] {
     if (gecis_.elapsed() >= kGecisMs) {
@@ -116,7 +115,31 @@ void ReklamAlani::ilerle() {
   update();
 }
 
-void ReklamAlani::adimSuresiAyarla(int ms) { adimZamanlayici_.start(ms); }
+void ReklamAlani::adimSuresiAyarla(int ms) {
+  adimZamanlayici_.setInterval(ms);
+  if (isVisible()) adimZamanlayici_.start();
+}
+
+void ReklamAlani::bastanAl() {
+  adim_ = 0;
+  gorunen_ = simdiki();
+  yeni_ = eski_ = {};
+  gecisZamanlayici_.stop();
+  if (isVisible()) adimZamanlayici_.start();  // a full step for the first entry
+  update();
+}
+
+// The lock is kept hidden for a whole session: its area must not step and paint
+// pictures nobody sees every 8 s meanwhile.
+void ReklamAlani::showEvent(QShowEvent*) {
+  if (!adimZamanlayici_.isActive()) adimZamanlayici_.start();
+}
+
+void ReklamAlani::hideEvent(QHideEvent*) {
+  adimZamanlayici_.stop();
+  gecisZamanlayici_.stop();
+  eski_ = {};
+}
 
 QSize ReklamAlani::sizeHint() const {
   return {qRound(400 * olcek_), qRound(girdiler_.yukseklik * olcek_)};

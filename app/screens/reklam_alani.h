@@ -32,7 +32,8 @@ std::vector<Reklam> reklamDongusu(const std::vector<Reklam>& liste, const QStrin
                                   const QString& duyuru);
 
 // One short message at a time, the next every 8 seconds with a 500 ms cross-fade.
-// Each step is painted once into a cached picture; the fade blends two of them.
+// Each step is painted once into a cached picture; the fade blends two of them. The
+// steps go on only while the area is shown.
 class ReklamAlani : public QWidget {
   Q_OBJECT
  public:
@@ -50,12 +51,16 @@ class ReklamAlani : public QWidget {
 
   void ilerle();                  // one step now (what the timer does)
   void adimSuresiAyarla(int ms);  // tests use short steps
+  // From the first step again, as a new area would be (the lock shown anew).
+  void bastanAl();
 
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* olay) override;
   void resizeEvent(QResizeEvent* olay) override;
+  void showEvent(QShowEvent* olay) override;
+  void hideEvent(QHideEvent* olay) override;
 
  private:
   struct Gorunen {

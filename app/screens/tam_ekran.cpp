@@ -92,7 +92,8 @@ void TamEkran::canlandir() {
   if (isVisible()) kareZamanlayici_.start();
 }
 
-void TamEkran::simdiyeGetir() {
+void TamEkran::bastanAl() {
+  gecen_.restart();
   katmanlariKonumla();
   update();
 }

@@ -46,9 +46,10 @@ class TamEkran : public QWidget {
   // Stops the animation at fixed phases (previews and tests); canlandir() resumes.
   void fazlariSabitle(qreal gez, qreal don);
   void canlandir();
-  // Logo and content where the animation is now: a shell kept hidden for a while is
-  // drawn right even before it is shown again.
-  void simdiyeGetir();
+  // Both phases from 0 again, as a new shell would start (the lock shown anew after a
+  // session): the logo at its starting point, the content at its first sway. Drawn
+  // there at once, even before the shell is shown again. Fixed phases stay fixed.
+  void bastanAl();
 
   // The wander path (top-left of the logo) and the sway offset, in canvas units.
   static QPointF konum(qreal t);

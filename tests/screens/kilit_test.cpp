@@ -354,6 +354,41 @@ TEST(Kilit, YazilanlarYenidenCizimdeKalir) {
   EXPECT_EQ(o.kilit->dakika(), 120);
 }
 
+// Back after a session the lock is a new one: the logo starts again at its starting
+// point and the promotions at their first step. While it is kept hidden its promotion
+// area does not step (and paints nothing).
+TEST(Kilit, OturumdanSonraYeniKilit) {
+  Ortam o;
+  o.kilit = std::make_unique<Kilit>(o.girdiler());
+  Kilit& k = *o.kilit;
+  k.resize(1366, 768);
+  k.show();
+  TamEkran* kabuk = k.kabuk();
+  auto* reklam = k.findChild<ReklamAlani*>();
+  ASSERT_NE(reklam, nullptr);
+  const QString ilk = reklam->gosterilen().metin;
+  reklam->ilerle();
+  reklam->ilerle();
+  QTest::qWait(300);  // the logo wanders on: 300 ms of its 60 s
+  const qreal gez = kabuk->gezFazi();
+  ASSERT_GT(gez, 0.004);
+
+  k.hide();  // a session runs
+  reklam->adimSuresiAyarla(10);
+  QTest::qWait(200);
+  EXPECT_EQ(reklam->adim(), 2) << "stepped while hidden";
+
+  k.bastanAl(o.girdiler());
+  EXPECT_LT(kabuk->gezFazi(), gez);
+  const QPointF baslangic = kabuk->tuvalAlani().topLeft() + TamEkran::konum(0) * kabuk->olcek();
+  EXPECT_LE((QPointF(kabuk->logoAlani().topLeft()) - baslangic).manhattanLength(), 2.0);
+  EXPECT_EQ(reklam->adim(), 0);
+  EXPECT_EQ(reklam->gosterilen().metin.toStdString(), ilk.toStdString());
+
+  k.show();  // shown again, it steps again
+  QTRY_VERIFY_WITH_TIMEOUT(reklam->adim() >= 1, 3000);
+}
+
 QColor ortaSol(QWidget* w) {
   const QImage resim = w->grab().toImage();
   return resim.pixelColor(resim.width() / 20, resim.height() / 2);
