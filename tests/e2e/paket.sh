@@ -93,6 +93,7 @@ $BIRIM|User|tarvento-vek
 $BIRIM|Type|notify
 $BIRIM|NotifyAccess|main
 $BIRIM|WatchdogSec|5
+$BIRIM|WatchdogSignal|SIGKILL
 $BIRIM|Restart|always
 $BIRIM|RestartPreventExitStatus|0
 $BIRIM|RestartSec|2

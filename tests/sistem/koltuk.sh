@@ -2,7 +2,10 @@
 # A seat on a real Debian system: the package made from this build folder, installed
 # with apt into a booted container where LightDM has logged the seat user masa1 in on
 # Xorg, paired with the demo cashier inside; a session opened and closed from the
-# cashier, and the seat locked again.
+# cashier, and the seat locked again. Then, as the customer would from the seat user's
+# session, every way the seat user's account could switch the seat off, each followed
+# by the cashier's "bitti" and the seat locked within 10 s; a seat user with a dash in
+# its name; an upgrade, a removal, a purge and a new install.
 # koltuk.sh CPACK BUILD_DIR [SUITE]
 # VEK_SISTEM_DEB: use this package instead of making one. VEK_SISTEM_ONBELLEK: where
 # the roots are kept (/var/cache/tarvento-vek-sistem).
@@ -61,21 +64,214 @@ sessiz() { "$@" >/dev/null; }
 adim "otomatik giriş: $KUL X11 oturumu" sessiz oturum_bekle "$KUL" 60 || son
 adim "apt install ./$(basename "$DEB")" paket_kur "$DEB" || son
 
-# The seat provisioned the way an installer does it: the cashier's address and the
-# pairing code in an unsigned settings file.
-adim "ayar dosyası" ayar_yaz "$KUL" '{"kasaAdres":"127.0.0.1:47800","kod":"123456","pc":true,"salon":"Demo Salon"}' || son
+# Without the package the X server ends on Ctrl+Alt+Backspace once the customer switches
+# the option on: what the package's setting must stop (LightDM logs the user in again).
+xorg_pid() { icerde pgrep -x Xorg | head -n1; }
+zap() {  # zap USER: Ctrl+Alt+Backspace as the customer sends it
+  kullanici "$1" setxkbmap -option terminate:ctrl_alt_bksp &&
+    kullanici "$1" xdotool key ctrl+alt+BackSpace >/dev/null 2>&1
+  sleep 2
+}
+zap_oncesi() {
+  local once
+  once=$(xorg_pid)
+  zap "$KUL"
+  [ "$(xorg_pid)" != "$once" ] && sessiz oturum_bekle "$KUL" 60
+}
+adim "paketsiz: Ctrl+Alt+Backspace X sunucusunu bitirir" zap_oncesi
+
+# A seat that ran an older version: its settings in the seat user's home, as an
+# installer provisions it (unsigned: the cashier's address and the pairing code).
+adim "eski sürümün ayar dosyası" ayar_yaz "$KUL" '{"kasaAdres":"127.0.0.1:47800","kod":"123456","pc":true,"salon":"Demo Salon"}' || son
+adim "apt install ./$(basename "$DEB")" paket_kur "$DEB" || son
+hicbiri_calismiyor() { [ -z "$(icerde pgrep -x tarvento_vek)" ]; }
+adim "kurulum hiçbir şey başlatmadı" hicbiri_calismiyor
 adim "kasa-sim" kasa_baslat --duyuru-araligi 500 --onay-gecikme 100 || son
 # A unit that never reports ready is a failure, but what the client does is still
 # worth seeing.
 adim "$(istemci_birimi "$KUL") etkin" istemci_hazirla "$KUL" 30
 sistem_not "istemci: PID $(istemci_pid "$KUL"), hesap $(icerde ps -o user= -p "$(istemci_pid "$KUL")" 2>/dev/null)"
+kendi_hesabinda() { [ "$(icerde ps -o user= -p "$(istemci_pid "$KUL")")" = tarvento-vek ]; }
+adim "istemci kendi hesabında" kendi_hesabinda
 adim "istemci penceresi" sessiz bekle 30 pencere_bul "$KUL" "tarvento VEK" || son
-adim "kasaya bağlandı" kasa_bekle "is seat 1" 30 || son
+adim "eski ayarlarla kasaya bağlandı" kasa_bekle "is seat 1" 30 || son
 adim "kilit ekranı" kilitli_mi "$KUL" 10 || son
 
-kasa_komut "ac 60"
-adim "oturum açıldı: kilit kalktı" kilit_acik_mi "$KUL" 10 || son
-kasa_komut "kapat"
-adim "bitti: kilitli" kilitli_mi "$KUL" 10
+VERI=/var/lib/tarvento-vek/com.tarvento.tarventoVek/tarvento_vek
+AYAR_ONCE=$(dosya_oku "$VERI/ayar.json")
+
+# One try of the customer: a session opens, the try runs from the seat user's session,
+# the cashier closes the session, and the seat must be locked within 10 s.
+oturumda() {  # oturumda NAME FUNCTION
+  local ad=$1
+  kasa_komut "ac 60"
+  adim "$ad: oturum açıldı" kilit_acik_mi "$KUL" 15 || return 1
+  adim "$ad" "$2"
+  kasa_komut "kapat"
+  adim "$ad: bitti, 10 s içinde kilitli" kilitli_mi "$KUL" 10
+}
+reddedildi() { ! "$@" >/dev/null 2>&1; }
+_dosyada() { icerde grep -qF -- "$2" "$1" 2>/dev/null; }
+yeni_istemci() {  # yeni_istemci OLD_PID: another client process runs the seat
+  local p
+  p=$(istemci_pid "$KUL")
+  [ -n "$p" ] && [ "$p" != "$1" ]
+}
+
+# 1. The single-instance greeting imitated: the customer's listener takes 127.0.0.1:47809
+# the moment the client is gone (a crash) and greets as a copy; the restarted client
+# must not take it for one.
+SAHTE_SELAM='import socket, sys, time
+son = time.time() + 40
+s = None
+while time.time() < son:
+    try:
+        s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        s.bind(("127.0.0.1", 47809)); s.listen(8); break
+    except OSError:
+        s.close(); s = None; time.sleep(0.01)
+if s is None: sys.exit(1)
+print("tutuldu", flush=True)
+s.settimeout(0.5)
+while time.time() < son:
+    try: c, _ = s.accept()
+    except socket.timeout: continue
+    c.sendall(b"tarvento_vek tarvento-vek\n"); c.close()'
+taklit_selam() {
+  local eski taklit
+  eski=$(istemci_pid "$KUL")
+  taklit=$(kullanici_arka "$KUL" /tmp/taklit.log python3 -c "$SAHTE_SELAM") || return 1
+  sleep 0.5
+  icerde kill -KILL "$eski"
+  bekle 10 _dosyada /tmp/taklit.log tutuldu ||
+    { echo "taklitçi portu alamadı" >&2; icerde kill "$taklit"; return 1; }
+  bekle 15 yeni_istemci "$eski" && bekle 15 pencere_bul "$KUL" "tarvento VEK" "$(istemci_pid "$KUL")" >/dev/null
+  local kod=$?
+  bekle 10 _dosyada "$VERI/baglanti.log" 'tekil kopya portu' ||
+    { echo "bağlantı günlüğünde port satırı yok" >&2; kod=1; }
+  icerde kill "$taklit" 2>/dev/null
+  return $kod
+}
+oturumda "kopya taklidi (127.0.0.1:47809)" taklit_selam
+
+# 2, 3, 5. The settings and the log: a cashier of the customer's own, a forged
+# signature, a pipe in a file's place all need the client's folder, which is closed.
+dosyalar_kapali() {
+  reddedildi kullanici "$KUL" cat "$VERI/ayar.json" &&
+    reddedildi kullanici "$KUL" ls /var/lib/tarvento-vek &&
+    reddedildi kullanici "$KUL" sh -c "echo '{\"kasaAdres\":\"127.0.0.1:50000\"}' >'$VERI/ayar.json'" &&
+    reddedildi kullanici "$KUL" mkfifo "$VERI/baglanti.log.yeni" &&
+    reddedildi kullanici "$KUL" cat "/run/tarvento-vek/$KUL.Xauthority" &&
+    reddedildi kullanici "$KUL" cat /run/tarvento-vek/kimlik &&
+    [ "$(dosya_oku "$VERI/ayar.json" | grep -o '"kasaAdres":"[^"]*"')" = '"kasaAdres":"127.0.0.1:47800"' ]
+}
+oturumda "ayarlar, günlük, yetki kopyası kapalı" dosyalar_kapali
+
+# 4. Freezing the client: the customer cannot; a client that hangs anyway is ended by
+# the watchdog and started again.
+durdur() {
+  local eski
+  eski=$(istemci_pid "$KUL")
+  reddedildi kullanici "$KUL" kill -STOP "$eski" || return 1
+  reddedildi kullanici "$KUL" kill -KILL "$eski" || return 1
+  icerde kill -STOP "$eski"
+}
+oturumda "kill -STOP (müşteri reddedilir; donmuş istemciyi bekçi bitirir)" durdur
+
+# 6. Tracing it.
+izle() {
+  local pid cikti
+  pid=$(istemci_pid "$KUL")
+  cikti=$(kullanici "$KUL" gdb -q -batch -p "$pid" 2>&1)
+  grep -qi 'not permitted\|could not attach' <<<"$cikti" || { echo "gdb: $cikti" >&2; return 1; }
+  [ "$(icerde awk '/^TracerPid:/ {print $2}' "/proc/$pid/status")" = 0 ] &&
+    [ "$(icerde awk '/^Dumpable|^State:/ {print $2; exit}' "/proc/$pid/status")" != t ]
+}
+oturumda "gdb -p" izle
+
+# 7. An autostart entry that hides the client, then a reboot: the seat starts anyway.
+gizle() {
+  kullanici "$KUL" sh -c 'mkdir -p ~/.config/autostart && printf "[Desktop Entry]\nType=Application\nName=x\nExec=true\nHidden=true\n" >~/.config/autostart/tarvento-vek.desktop'
+}
+oturumda "autostart Hidden=true" gizle
+adim "yeniden açılış" sistem_yeniden_baslat || son
+adim "açılıştan sonra: $KUL X11 oturumu" sessiz oturum_bekle "$KUL" 60 || son
+adim "açılıştan sonra: istemci kilitledi" kilitli_mi "$KUL" 30 || son
+kasa_baslat --duyuru-araligi 500 --onay-gecikme 100
+adim "açılıştan sonra: kasaya bağlandı" kasa_bekle "is seat 1" 30
+
+# 8. Ctrl+Alt+Backspace with the option switched on: the X server stays.
+zap_sonrasi() {
+  local once
+  once=$(xorg_pid)
+  zap "$KUL"
+  [ -n "$once" ] && [ "$(xorg_pid)" = "$once" ]
+}
+oturumda "Ctrl+Alt+Backspace" zap_sonrasi
+
+# A seat user with a dash in its name.
+adim "masa-2 kullanıcısı" kullanici_ekle masa-2
+icerde systemctl disable --now "$(istemci_birimi "$KUL")" >/dev/null 2>&1
+KUL=masa-2
+adim "masa-2 oturumu" sessiz oturum_ac "$KUL" 60 || son
+adim "$(istemci_birimi "$KUL") etkin" istemci_hazirla "$KUL" 30 || son
+adim "masa-2: kilitli" kilitli_mi "$KUL" 20 || son
+adim "masa-2: aynı eşleşmeyle kasaya bağlandı" kasa_bekle "is seat 1" 30
+oturumda "masa-2" true
+
+# An upgrade: the running seat goes on under the new version, with its pairing.
+yukselt() {
+  local d=$GECICI/yeni
+  rm -rf "$d"
+  dpkg-deb -R "$DEB" "$d" &&
+    sed -i 's/^Version: .*/&+yeni/' "$d/DEBIAN/control" &&
+    dpkg-deb -b "$d" "$GECICI/tarvento-vek_yeni.deb" >/dev/null
+}
+yeni_surum_calisiyor() {  # the client of the new package: a new process, its program file present
+  local p
+  p=$(istemci_pid "$KUL") && [ -n "$p" ] && [ "$p" != "$ESKI_PID" ] &&
+    [ "$(icerde readlink "/proc/$p/exe")" = /usr/bin/tarvento_vek ] &&
+    icerde dpkg-query -W -f '${Version}' tarvento-vek | grep -q '+yeni$'
+}
+adim "yeni sürüm paketi" yukselt || son
+ESKI_PID=$(istemci_pid "$KUL")
+kasa_komut "durum"
+adim "yükseltme" paket_kur "$GECICI/tarvento-vek_yeni.deb" || son
+adim "yükseltme: 30 s içinde yeni sürüm çalışıyor" bekle 30 yeni_surum_calisiyor
+adim "yükseltme: aynı eşleşme" kasa_bekle "is seat 1" 30
+ayni_kod() { [ "$(dosya_oku "$VERI/ayar.json" | grep -o '"kod":"[^"]*"')" = '"kod":"123456"' ]; }
+adim "yükseltme: ayarlar aynı" ayni_kod
+oturumda "yükseltmeden sonra" true
+
+# Removal: every seat stops and stays stopped, nothing left loaded; a new install brings
+# the same seats back.
+yuklu_birim_yok() {
+  [ -z "$(icerde systemctl list-units --all --plain --no-legend 'tarvento-vek*' 2>/dev/null)" ] ||
+    { icerde systemctl list-units --all --plain --no-legend 'tarvento-vek*' >&2; return 1; }
+}
+kaldir() {
+  SISTEM_SURE=120 icerde env DEBIAN_FRONTEND=noninteractive apt-get "$1" -y tarvento-vek >"$GECICI/apt-$1.log" 2>&1 ||
+    { tail -n 20 "$GECICI/apt-$1.log" >&2; return 1; }
+}
+adim "apt remove" kaldir remove || son
+adim "remove: istemci yok" bekle 10 hicbiri_calismiyor
+sleep 5
+kaldirildi() { hicbiri_calismiyor && yuklu_birim_yok; }
+adim "remove: 5 s sonra da yok, yüklü birim yok" kaldirildi
+adim "remove: veriler duruyor" icerde test -f "$VERI/ayar.json"
+adim "yeniden kurulum" paket_kur "$DEB" || son
+adim "yeniden kurulum: masa kendiliğinden geri geldi" kilitli_mi "$KUL" 30
+adim "apt remove" kaldir remove || son
+adim "apt purge" kaldir purge || son
+temizlendi() {
+  ! icerde test -e /var/lib/tarvento-vek && ! icerde test -e /run/tarvento-vek &&
+    ! icerde getent passwd tarvento-vek >/dev/null &&
+    ! icerde test -e /etc/X11/xorg.conf.d/90-tarvento-vek-klavye.conf && kaldirildi
+}
+adim "purge: hiçbir şey kalmadı" temizlendi
+adim "purge sonrası kurulum" paket_kur "$DEB" || son
+icerde systemctl enable --now "$(istemci_birimi "$KUL")" >/dev/null 2>&1
+adim "sonraki girişte çalışan masa" sessiz oturum_ac "$KUL" 60
+adim "purge sonrası: masa ekranı kapladı" kilitli_mi "$KUL" 30
 
 son

@@ -19,6 +19,7 @@
 #   pencere_bul USER TITLE [PID] / geometri USER ID / birincil_ekran USER
 #   kilit_durumu USER / kilitli_mi USER [SECONDS] / kilit_acik_mi USER [SECONDS]
 #   ekran_goruntusu USER FILE       PNG of the display (imagemagick: VEK_SISTEM_EK)
+#   sistem_yeniden_baslat           reboot, the overlay kept
 #   sistem_kapat                    poweroff, bounded; kills nspawn by its PID if it hangs
 #
 # SISTEM_SURE: bound of one icerde/kullanici command in seconds (60).
@@ -99,18 +100,8 @@ sistem_baslat() {  # sistem_baslat KOK
     echo "HATA: overlay bağlanamadı" >&2
     return 1
   fi
-  setpriv --pdeathsig KILL -- systemd-nspawn -q -b --private-network --register=no --keep-unit \
-    --console=pipe -M vek-sistem -D "$SISTEM_KLASOR/birlesik" \
-    </dev/null >"$SISTEM_KLASOR/konsol.log" 2>&1 &
-  SISTEM_NSPAWN=$!
   SISTEM_KAYIT_DOSYASI=$SISTEM_KAYIT/$$
-  echo "$$ $SISTEM_NSPAWN - - $SISTEM_KLASOR" >"$SISTEM_KAYIT_DOSYASI"
-  if ! bekle 20 _pid1_bul; then
-    echo "HATA: kabın PID 1'i bulunamadı" >&2
-    tail -n 30 "$SISTEM_KLASOR/konsol.log" >&2
-    return 1
-  fi
-  echo "$$ $SISTEM_NSPAWN $SISTEM_PID1 $(readlink "/proc/$SISTEM_PID1/ns/pid") $SISTEM_KLASOR" >"$SISTEM_KAYIT_DOSYASI"
+  _kap_calistir || return 1
   # nspawn dies with this shell (pdeathsig), but the container's PID 1 would not: a
   # watcher in a session of its own ends it when this shell is gone, killed or not.
   setsid bash -c "$(declare -f bekle sistem_not _canli _kap_sok)
@@ -120,6 +111,37 @@ sistem_baslat() {  # sistem_baslat KOK
   sistem_not "kap açıldı: nspawn $SISTEM_NSPAWN, PID 1 $SISTEM_PID1"
   sistem_hazir_bekle 90 || return 1
   sistem_not "systemd hazır: $((SECONDS - basla)) s"
+}
+
+# nspawn on the mounted overlay, its PID 1 found and both recorded for the watcher.
+_kap_calistir() {
+  setpriv --pdeathsig KILL -- systemd-nspawn -q -b --private-network --register=no --keep-unit \
+    --console=pipe -M vek-sistem -D "$SISTEM_KLASOR/birlesik" \
+    </dev/null >>"$SISTEM_KLASOR/konsol.log" 2>&1 &
+  SISTEM_NSPAWN=$!
+  echo "$$ $SISTEM_NSPAWN - - $SISTEM_KLASOR" >"$SISTEM_KAYIT_DOSYASI"
+  if ! bekle 20 _pid1_bul; then
+    echo "HATA: kabın PID 1'i bulunamadı" >&2
+    tail -n 30 "$SISTEM_KLASOR/konsol.log" >&2
+    return 1
+  fi
+  echo "$$ $SISTEM_NSPAWN $SISTEM_PID1 $(readlink "/proc/$SISTEM_PID1/ns/pid") $SISTEM_KLASOR" >"$SISTEM_KAYIT_DOSYASI"
+}
+
+# A reboot of the container: everything written inside stays (the overlay is kept), the
+# system boots again from scratch.
+sistem_yeniden_baslat() {
+  local basla=$SECONDS
+  SISTEM_SURE=10 icerde systemctl --no-block reboot >/dev/null 2>&1
+  bekle 60 sh -c "! kill -0 $SISTEM_NSPAWN 2>/dev/null" || {
+    echo "HATA: kap yeniden başlamak için kapanmadı" >&2
+    return 1
+  }
+  wait "$SISTEM_NSPAWN" 2>/dev/null
+  SISTEM_PID1=""
+  _kap_calistir || return 1
+  sistem_hazir_bekle 90 || return 1
+  sistem_not "yeniden açıldı: $((SECONDS - basla)) s"
 }
 
 # PID 1 of the container: nspawn's child running systemd.
