@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -368,6 +369,48 @@ std::vector<Durum> durumlar() {
     o->arama()->setText(QStringLiteral("a"));
     return o;
   });
+
+  // More categories than the row holds at the 860 x 620 window: the arrow and fade at
+  // the end; a chip chosen further on, brought into view (arrows at both ends); the
+  // last one chosen (the row at its end).
+  const QStringList kategoriler = {
+      "Sıcak içecekler", "Soğuk içecekler", "Atıştırmalık", "Tost",
+      "Tatlı",           "Hamburger",       "Pizza",        "Kampanya"};
+  auto menu = [kategoriler] {
+    SiparisGirdileri g;
+    g.masaAdi = QStringLiteral("PC 07");
+    for (int i = 0; i < 16; ++i)
+      g.urunler.push_back({{"id", i},
+                           {"ad", "Ürün " + std::to_string(i + 1)},
+                           {"fiyat", 1500 + 250 * i},
+                           {"kategori", kategoriler[i % 8].toStdString()}});
+    g.onKapat = kBos;
+    g.onGonder = [](const std::vector<std::pair<QString, std::int64_t>>&) {};
+    g.bagli = true;
+    return g;
+  };
+  // The choice waits for the window's size, as a customer's press would.
+  auto sonraBas = [](QWidget* w, QString ad) {
+    QTimer::singleShot(0, w, [w, ad] { bas(*w, ad.toUtf8().constData()); });
+    return w;
+  };
+  d.push_back(
+      {QStringLiteral("siparis-kategoriler"), {860, 620}, [menu] { return new Siparis(menu()); }});
+  d.push_back({QStringLiteral("siparis-kategoriler-secili"), {860, 620}, [menu, sonraBas] {
+                 return sonraBas(new Siparis(menu()), QStringLiteral("kategori:Hamburger"));
+               }});
+  d.push_back({QStringLiteral("oyunlar-kategoriler-son"), {860, 620}, [kategoriler, sonraBas] {
+                 OyunlarGirdileri g;
+                 g.masaAdi = QStringLiteral("PC 07");
+                 for (int i = 0; i < 16; ++i)
+                   g.oyunlar.push_back({{"id", std::to_string(i)},
+                                        {"ad", "Oyun " + std::to_string(i + 1)},
+                                        {"kaynak", "steam"},
+                                        {"kategori", kategoriler[i % 8].toStdString()}});
+                 g.onAc = [](const Json&) {};
+                 g.onKapat = kBos;
+                 return sonraBas(new Oyunlar(g), QStringLiteral("kategori:Kampanya"));
+               }});
 
   // Setup and ownership.
   ikisi(QStringLiteral("kurulum"), [] { return new Kurulum(kurulumTaban()); });

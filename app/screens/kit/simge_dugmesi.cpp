@@ -47,11 +47,17 @@ void SimgeDugmesi::okCiz(QPainter& p, const QRectF& alan) {
   const QPointF m = alan.center();
   const qreal y = kOk * 0.18;
   const qreal x = kOk * 0.32;
-  const qreal yon = tur_ == Tur::Yukari ? -1 : 1;
+  const qreal yon = tur_ == Tur::Yukari || tur_ == Tur::Sol ? -1 : 1;
   QPainterPath ok;
-  ok.moveTo(m.x() - x, m.y() - yon * y);
-  ok.lineTo(m.x(), m.y() + yon * y);
-  ok.lineTo(m.x() + x, m.y() - yon * y);
+  if (tur_ == Tur::Sol || tur_ == Tur::Sag) {
+    ok.moveTo(m.x() - yon * y, m.y() - x);
+    ok.lineTo(m.x() + yon * y, m.y());
+    ok.lineTo(m.x() - yon * y, m.y() + x);
+  } else {
+    ok.moveTo(m.x() - x, m.y() - yon * y);
+    ok.lineTo(m.x(), m.y() + yon * y);
+    ok.lineTo(m.x() + x, m.y() - yon * y);
+  }
   p.setPen(QPen(renk_, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
   p.drawPath(ok);

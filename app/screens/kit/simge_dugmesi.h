@@ -9,14 +9,15 @@
 namespace vek {
 
 // The icon buttons, at least 44 x 44, in one colour: the chevrons of the bars (panel
-// header, mini counter; a rounded tint on hover and press, dimmed without an action),
+// header, mini counter, the ends of a chip row; a rounded tint on hover and press,
+// dimmed without an action),
 // the close × of the title bars and the basket's outlined minus (a round tint). The
 // tooltip names it for the customer and for accessibility. Repaints only when its
 // state changes.
 class SimgeDugmesi : public DugmeTabani {
   Q_OBJECT
  public:
-  enum class Tur { Yukari, Asagi, Kapat, Azalt };
+  enum class Tur { Yukari, Asagi, Sol, Sag, Kapat, Azalt };
 
   SimgeDugmesi(Tur tur, QColor renk, const QString& ipucu, std::function<void()> onBas = {},
                QWidget* ebeveyn = nullptr);
@@ -31,7 +32,7 @@ class SimgeDugmesi : public DugmeTabani {
   void paintEvent(QPaintEvent* olay) override;
 
  private:
-  bool okMu() const { return tur_ == Tur::Yukari || tur_ == Tur::Asagi; }
+  bool okMu() const { return tur_ != Tur::Kapat && tur_ != Tur::Azalt; }
   void okCiz(QPainter& p, const QRectF& alan);
   void yuvarlakCiz(QPainter& p, const QRectF& alan);
 
