@@ -216,6 +216,13 @@ void YetkiliDialog::guncelle() {
 void YetkiliDialog::boyutla() {
   layout()->activate();
   setFixedSize(tema::kDialogGenisligi, layout()->totalHeightForWidth(tema::kDialogGenisligi));
+  // Centred anew at every size (the error line makes it taller): a resize alone keeps
+  // the top-left, and under a window manager Qt may send it with a stale place, 0, 0
+  // over the notice strip.
+  if (const QWidget* e = parentWidget()) {
+    const QRect alan = e->window()->geometry();
+    move(alan.x() + (alan.width() - width()) / 2, alan.y() + (alan.height() - height()) / 2);
+  }
 }
 
 void YetkiliDialog::paintEvent(QPaintEvent*) {

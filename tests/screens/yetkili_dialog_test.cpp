@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -153,6 +155,35 @@ TEST(YetkiliDialog, RetHataSatirindaGorunur) {
   o.cevapla(std::nullopt);
   ASSERT_EQ(o.sonuclar.size(), 1u);
   EXPECT_EQ(o.sonuclar[0], QStringLiteral("ayar"));
+}
+
+// Over the lock the dialog stays centred on it when the error line makes it taller:
+// offline the answer comes at once, inside the press; online from the event loop.
+TEST(YetkiliDialog, HataSonrasiKilidinOrtasindaKalir) {
+  for (const bool bagli : {false, true}) {
+    SCOPED_TRACE(bagli ? "çevrimiçi" : "çevrimdışı");
+    QWidget kilit;
+    kilit.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    kilit.show();
+    QPointer<YetkiliDialog> d = YetkiliDialog::ac(
+        &kilit, bagli, true, std::nullopt,
+        [bagli](const QString&, const QString&, std::function<void(std::optional<QString>)> c) {
+          if (!bagli) return c(QStringLiteral("Kod yanlış."));
+          QTimer::singleShot(0, [c] { c(QStringLiteral("Şifre yanlış.")); });
+        },
+        [](std::optional<QString>) {});
+    QCoreApplication::processEvents();
+    auto kayma = [&] { return d->geometry().center() - kilit.geometry().center(); };
+    EXPECT_LE(kayma().manhattanLength(), 3) << kayma().x() << ", " << kayma().y();
+    const int once = d->height();
+    auto* kod = d->findChild<QLineEdit*>(QStringLiteral("yetkiliKod"));
+    QTest::keyClicks(kod, QStringLiteral("999999"));
+    QTest::keyClick(kod, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(d->hata().has_value(), 2000);
+    EXPECT_GT(d->height(), once);
+    EXPECT_LE(kayma().manhattanLength(), 3) << kayma().x() << ", " << kayma().y();
+    delete d;
+  }
 }
 
 TEST(YetkiliDialog, MetinlerBaglantiyaVeMasaTuruneGore) {
