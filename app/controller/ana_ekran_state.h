@@ -38,6 +38,7 @@ struct AnaEkranHizmetleri {
   std::function<QStringList()> arayuzAdresleri;  // empty: ask the host
   PcIslemleri* pc = nullptr;                      // null: this platform's
   OyunBaslatici* oyunBaslatici = nullptr;         // null: this platform's
+  OturumTemizligi* temizlik = nullptr;            // null: nothing to end
   YerelKilit* yerelKilit = nullptr;               // null: this platform's
   std::unique_ptr<EkranYakalayici> yakalayici;    // null: this platform's
   MakineKimligi* makineKimligiServisi = nullptr;   // null: no ownership checks

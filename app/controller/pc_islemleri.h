@@ -39,6 +39,22 @@ class OyunBaslatici {
   virtual void baslat(const Json& oyun, std::function<void(std::optional<QString>)> sonuc);
 };
 
+// Ends what the seat user started during the session that is over, the games among
+// them; the desktop's own programs stay. Without a platform implementation nothing is
+// ended and the answer comes at once.
+class OturumTemizligi {
+ public:
+  struct Sonuc {
+    int biten = 0;      // ended on the polite signal
+    int oldurulen = 0;  // had to be killed
+    QString hata;       // empty: done
+  };
+  virtual ~OturumTemizligi() = default;
+  virtual void temizle(std::function<void(Sonuc)> bitti) {
+    if (bitti) bitti({});
+  }
+};
+
 // What the launchers tell the customer.
 namespace oyunMetni {
 inline QString eksik() { return QStringLiteral("Bu oyunun bilgisi eksik. Kasaya başvurun."); }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vek {
 
 // Keeps the keyboard's system keys and the customer's game window in step with the
@@ -15,6 +17,13 @@ class YerelKilit {
   virtual void oyunuIndir() {}
   virtual void oyunuGetir() {}
   virtual void oyunuUnut() {}
+  // Empties the clipboard and the primary selection, so nothing a customer copied
+  // reaches the next one.
+  virtual void secimleriTemizle() {}
+  // Told when another program fights the lock: it holds a grab the lock could not take
+  // within 3 s of showing, or keeps a window of its own above the lock. The controller
+  // then ends the session's programs at once.
+  void savasanBildir(std::function<void(const QString& neden)> bildir) { savasan_ = std::move(bildir); }
 
  protected:
   // Prepares the native key lock once per process; false when there is none.
@@ -27,11 +36,15 @@ class YerelKilit {
   virtual void birak() {}
   // The native lock is prepared and the last request was to block.
   bool tutuluyor() const { return etkin_ && sonIstek_ == 1; }
+  void savasanVar(const QString& neden) {
+    if (savasan_) savasan_(neden);
+  }
 
  private:
   int sonIstek_ = -1;  // -1: never asked
   bool hazirlandi_ = false;
   bool etkin_ = false;
+  std::function<void(const QString&)> savasan_;
 };
 
 }  // namespace vek

@@ -62,21 +62,23 @@ adim "kök ($SUITE)" kok_hazirla || son
 adim "açılış" sistem_baslat "$KOK" || son
 sessiz() { "$@" >/dev/null; }
 adim "otomatik giriş: $KUL X11 oturumu" sessiz oturum_bekle "$KUL" 60 || son
-adim "apt install ./$(basename "$DEB")" paket_kur "$DEB" || son
 
 # Without the package the X server ends on Ctrl+Alt+Backspace once the customer switches
 # the option on: what the package's setting must stop (LightDM logs the user in again).
 xorg_pid() { icerde pgrep -x Xorg | head -n1; }
 zap() {  # zap USER: Ctrl+Alt+Backspace as the customer sends it
-  kullanici "$1" setxkbmap -option terminate:ctrl_alt_bksp &&
-    kullanici "$1" xdotool key ctrl+alt+BackSpace >/dev/null 2>&1
+  kullanici "$1" setxkbmap -option terminate:ctrl_alt_bksp || return 1
+  # The X server may end while the keys go in.
+  kullanici "$1" xdotool key ctrl+alt+BackSpace >/dev/null 2>&1
   sleep 2
 }
 zap_oncesi() {
   local once
   once=$(xorg_pid)
-  zap "$KUL"
-  [ "$(xorg_pid)" != "$once" ] && sessiz oturum_bekle "$KUL" 60
+  zap "$KUL" || { echo "tuşlar gönderilemedi" >&2; return 1; }
+  [ "$(xorg_pid)" != "$once" ] || return 1
+  # LightDM logs the user in automatically only when it starts.
+  icerde systemctl restart lightdm && sessiz oturum_bekle "$KUL" 60
 }
 adim "paketsiz: Ctrl+Alt+Backspace X sunucusunu bitirir" zap_oncesi
 
@@ -204,8 +206,8 @@ adim "açılıştan sonra: kasaya bağlandı" kasa_bekle "is seat 1" 30
 zap_sonrasi() {
   local once
   once=$(xorg_pid)
-  zap "$KUL"
-  [ -n "$once" ] && [ "$(xorg_pid)" = "$once" ]
+  zap "$KUL" || { echo "tuşlar gönderilemedi" >&2; return 1; }
+  [ -n "$once" ] && [ "$(xorg_pid)" = "$once" ] && sessiz oturum_bilgisi "$KUL"
 }
 oturumda "Ctrl+Alt+Backspace" zap_sonrasi
 
