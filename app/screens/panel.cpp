@@ -44,6 +44,7 @@ constexpr int kKutuIcX = 12, kKutuIcY = 10;
 constexpr int kDugmeYukseklik = 52;
 constexpr int kAra = 8;
 constexpr int kReklamYukseklik = 120;
+constexpr int kDuyuruSatiri = 4;      // the announcement at most, when there is room
 constexpr qreal kEnKucukOlcek = 0.8;  // captions shrink at most this far, then elide
 
 // The scale (at most 1) at which a button's caption fits on one line with its side
@@ -139,7 +140,7 @@ void Panel::kur() {
   db.kose = 10;
   db.icX = 10;
   db.icY = 10;
-  db.enFazlaSatir = 4;
+  db.enFazlaSatir = kDuyuruSatiri;
   db.hiza = Qt::AlignLeft | Qt::AlignTop;
   duyuru_ = new Etiket(db, {}, this);
   duyuru_->setObjectName(QStringLiteral("panelDuyuru"));
@@ -272,6 +273,18 @@ void Panel::paintEvent(QPaintEvent* olay) {
 }
 
 void Panel::yerlestir() {
+  // A short display (600 high, a notice or two and the games) cannot hold everything:
+  // the parts give way in a fixed order, the promotion area and the footer first (in
+  // govdeYerlestir), then the announcement, line by line. Below the height the rest
+  // needs the column is cut at the foot, never drawn over itself.
+  const int enFazla = girdiler_.duyuru.isEmpty() ? 0 : kDuyuruSatiri;
+  for (int satir = enFazla; satir > 0; --satir) {
+    if (govdeYerlestir(satir) + kIc <= height()) return;
+  }
+  govdeYerlestir(0);
+}
+
+qreal Panel::govdeYerlestir(int duyuruSatiri) {
   const PanelGirdileri& g = girdiler_;
   const int W = width();
   const int H = height();
@@ -336,8 +349,12 @@ void Panel::yerlestir() {
   if (bakiyeVar) kutuKoy(bakiyeKutu_, bakiyeBaslik_, bakiye_, kIc + kutuEn + kAra);
   y += kutuYuk + 14;
 
-  duyuru_->setVisible(!g.duyuru.isEmpty());
-  if (!g.duyuru.isEmpty()) {
+  // The announcement gives way in a short column, after the promotion area and the
+  // footer: fewer lines, then none (the promotion area shows it too where there is room).
+  const bool duyuruVar = !g.duyuru.isEmpty() && duyuruSatiri > 0;
+  duyuru_->setVisible(duyuruVar);
+  if (duyuruVar) {
+    duyuru_->enFazlaSatirAyarla(duyuruSatiri);
     const qreal yuk = duyuru_->yukseklikIcin(ic);
     koy(duyuru_, kIc, y, ic, yuk);
     y += yuk + kAra;
@@ -383,14 +400,18 @@ void Panel::yerlestir() {
     y += kDugmeYukseklik;
   }
 
-  // Footer at the bottom, the promotion area right above it when there is room.
+  // Footer at the bottom when it fits below the body, the promotion area right above
+  // it when there is room: nothing is ever drawn over the buttons.
   const qreal altYuk = altYazi_->yukseklikIcin(ic);
   const qreal altY = H - kIc - altYuk;
-  koy(altYazi_, kIc, altY, ic, altYuk);
-  const qreal reklamY = altY - kAra - kReklamYukseklik;
+  const bool altVar = altY >= y + kAra;
+  altYazi_->setVisible(altVar);
+  if (altVar) koy(altYazi_, kIc, altY, ic, altYuk);
+  const qreal reklamY = (altVar ? altY : H - kIc + kAra) - kAra - kReklamYukseklik;
   const bool reklamVar = reklamY >= y + kAra;
   reklam_->setVisible(reklamVar);
   if (reklamVar) koy(reklam_, kIc, reklamY, ic, kReklamYukseklik);
+  return y;
 }
 
 }  // namespace vek

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/controller/ekran_girdileri.h"
+#include "app/screens/kit/tema.h"
 
 #include <QWidget>
 
@@ -25,6 +26,10 @@ class SuruklemeAlani;
 class Panel : public QWidget {
   Q_OBJECT
  public:
+  // The shortest column laid out whole: a 1024 x 600 display. Shorter ones are cut at
+  // the foot.
+  static constexpr int kEnKucukYukseklik = 600 - tema::kPanelAltPay;
+
   static bool uyarida(const PanelGirdileri& g);         // from 300 s left, whatever uyariSn says
   static qreal ilerlemeOrani(const PanelGirdileri& g);  // 0..1; full when it does not apply
 
@@ -42,6 +47,9 @@ class Panel : public QWidget {
   void kur();
   void guncelle();
   void yerlestir();
+  // Lays the column out with the announcement at most this many lines (0: hidden);
+  // gives the foot of the body.
+  qreal govdeYerlestir(int duyuruSatiri);
   void sigdir();
 
   PanelGirdileri girdiler_;

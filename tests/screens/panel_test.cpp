@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace vek {
 namespace {
@@ -230,6 +231,84 @@ TEST(Panel, DugmeYazilariHerDurumdaTamCizilir) {
         }
       }
     }
+  }
+}
+
+// At every height from the shortest display up, with every part that can appear at
+// once, online and offline: no two parts of the column overlap and all lie inside it
+// (the amount boxes hold their texts). The clock and the actions always show; what gives
+// way does so in order: the promotion area, the footer, then the announcement.
+TEST(Panel, KisaEkrandaParcalarUstUsteBinmez) {
+  const QString uzunDuyuru = QStringLiteral(
+      "Bu hafta sonu büyük turnuva var! Kayıt için kasaya uğrayın; ilk otuz oyuncuya içecek "
+      "bizden. Ayrıntılar salonun duvarındaki afişte ve kasadaki ekranda yazıyor.");
+  struct Icerik {
+    const char* ad;
+    std::function<void(PanelGirdileri&)> degistir;
+  };
+  const Icerik icerikler[] = {
+      {"yalın", {}},
+      {"hepsi",
+       [&](PanelGirdileri& g) {
+         g.duyuru = uzunDuyuru;
+         g.izleniyor = true;
+         g.molaRed = true;
+         g.bakiye = 5000;
+         g.uye = QStringLiteral("Demo Üye");
+         g.onOyunlar = [] {};
+       }},
+      {"çevrimdışı",
+       [&](PanelGirdileri& g) {
+         g.bagli = false;
+         g.duyuru = uzunDuyuru;
+         g.izleniyor = true;
+         g.onOyunlar = [] {};
+       }},
+  };
+  const std::set<std::pair<std::string, std::string>> icIce = {{"tutarKutusu", "tutarBaslik"},
+                                                               {"tutarKutusu", "tutar"},
+                                                               {"bakiyeKutusu", "bakiyeBaslik"},
+                                                               {"bakiyeKutusu", "bakiye"}};
+  const int boylar[] = {Panel::kEnKucukYukseklik, 600, 640, 700, 736, 800, 900, 1048};
+  for (const Icerik& c : icerikler) {
+    Ortam o;
+    o.kur(c.degistir);
+    int oncekiDuyuru = 0;
+    for (const int boy : boylar) {
+      SCOPED_TRACE(std::string(c.ad) + " " + std::to_string(boy));
+      o.panel->resize(tema::kPanelEn, boy);
+      std::vector<QWidget*> parcalar;
+      for (QWidget* w : o.panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(o.panel.get()) && !w->geometry().isEmpty()) parcalar.push_back(w);
+      for (std::size_t i = 0; i < parcalar.size(); ++i) {
+        const QRect a = parcalar[i]->geometry();
+        const std::string an = parcalar[i]->objectName().toStdString();
+        EXPECT_TRUE(o.panel->rect().contains(a)) << an;
+        for (std::size_t j = i + 1; j < parcalar.size(); ++j) {
+          const std::string bn = parcalar[j]->objectName().toStdString();
+          if (icIce.count({an, bn}) || icIce.count({bn, an})) continue;
+          EXPECT_FALSE(a.intersects(parcalar[j]->geometry())) << an << " / " << bn;
+        }
+      }
+      const PanelGirdileri g = o.girdiler(c.degistir);
+      EXPECT_TRUE(o.gorunur("panelSaat"));
+      EXPECT_EQ(o.gorunur("siparisVer"), g.bagli);
+      EXPECT_EQ(o.gorunur("molaIste"), g.bagli);
+      EXPECT_EQ(o.gorunur("cevrimdisi"), !g.bagli);
+      EXPECT_EQ(o.gorunur("izleniyor"), g.izleniyor);
+      EXPECT_EQ(o.gorunur("molaRed"), g.bagli && g.molaRed);
+      EXPECT_EQ(o.gorunur("oyunlar"), static_cast<bool>(g.onOyunlar));
+      // Taller never shows less: the announcement grows back, the footer and the
+      // promotion area come back once it is whole.
+      const int duyuru = o.gorunur("panelDuyuru") ? o.bul("panelDuyuru")->height() : 0;
+      EXPECT_GE(duyuru, oncekiDuyuru);
+      oncekiDuyuru = duyuru;
+      if (o.gorunur("panelAltYazi") && !g.duyuru.isEmpty()) {
+        EXPECT_TRUE(o.gorunur("panelDuyuru"));
+      }
+    }
+    EXPECT_TRUE(o.gorunur("panelAltYazi"));
+    EXPECT_TRUE(o.gorunur("reklamAlani"));
   }
 }
 

@@ -250,6 +250,24 @@ std::vector<Durum> durumlar() {
                  g.kalan.reset();
                  return new Panel(g);
                }});
+  // The shortest display (1024 x 600) with every notice at once, online and offline:
+  // the promotion area, the footer and part of the announcement give way.
+  for (const bool bagli : {true, false}) {
+    d.push_back({bagli ? QStringLiteral("panel-kisa") : QStringLiteral("panel-kisa-koptu"),
+                 {348, Panel::kEnKucukYukseklik},
+                 [bagli] {
+                   auto g = panelTaban();
+                   g.bagli = bagli;
+                   g.duyuru = QStringLiteral(
+                       "Bu hafta sonu büyük turnuva var! Kayıt için kasaya uğrayın; ilk otuz "
+                       "oyuncuya içecek bizden.");
+                   g.izleniyor = true;
+                   g.molaRed = true;
+                   g.bakiye = 5000;
+                   g.uye = QStringLiteral("Demo Üye");
+                   return new Panel(g);
+                 }});
+  }
   d.push_back({QStringLiteral("mini"), {320, 92}, [] { return new MiniSayac(miniTaban()); }});
   d.push_back({QStringLiteral("mini-uyari"), {320, 92}, [] {
                  auto g = miniTaban();

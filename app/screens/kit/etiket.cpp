@@ -53,6 +53,12 @@ void Etiket::esitRakamAyarla(bool esit) {
   gecersizKil();
 }
 
+void Etiket::enFazlaSatirAyarla(int satir) {
+  if (satir == bicim_.enFazlaSatir) return;
+  bicim_.enFazlaSatir = satir;
+  gecersizKil();
+}
+
 void Etiket::gecersizKil() {
   dizildi_ = false;
   update();

@@ -43,6 +43,7 @@ class Etiket : public QWidget {
   void zeminAyarla(const QColor& zemin, const QColor& renk);
   void olcekAyarla(qreal olcek);
   void esitRakamAyarla(bool esit);
+  void enFazlaSatirAyarla(int satir);  // a box that gives way in a short column
   const QString& metin() const { return metin_; }
   const Bicim& bicim() const { return bicim_; }
 
