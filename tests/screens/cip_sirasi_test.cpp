@@ -68,7 +68,8 @@ TEST(CipSirasi, SuruklemeKaydirirSecmez) {
     const QPoint bas(c.center().x(), d.cipUstunde ? c.center().y() : 3);
     const QPoint son = bas - QPoint(200, 0);
     if (d.dokunma) {
-      QPointingDevice* parmak = QTest::createTouchDevice();
+      const std::unique_ptr<QPointingDevice> aygit(QTest::createTouchDevice());
+      QPointingDevice* parmak = aygit.get();
       QTest::touchEvent(&s.ebeveyn, parmak).press(0, s.sira->mapTo(&s.ebeveyn, bas));
       for (int x = 10; x <= 200; x += 10)
         QTest::touchEvent(&s.ebeveyn, parmak)
