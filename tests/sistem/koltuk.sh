@@ -99,8 +99,38 @@ adim "istemci penceresi" sessiz bekle 30 pencere_bul "$KUL" "tarvento VEK" || so
 adim "eski ayarlarla kasaya bağlandı" kasa_bekle "is seat 1" 30 || son
 adim "kilit ekranı" kilitli_mi "$KUL" 10 || son
 
+reddedildi() { ! "$@" >/dev/null 2>&1; }
 VERI=/var/lib/tarvento-vek/com.tarvento.tarventoVek/tarvento_vek
 AYAR_ONCE=$(dosya_oku "$VERI/ayar.json")
+
+# What the client's account may ask of root, through the real polkit: a game as the
+# seat user in a unit of its own, and power; nothing else, and nothing for the seat user.
+istemci_hesabi() { icerde runuser -u tarvento-vek -- "$@"; }
+oyun_birimi() {
+  istemci_hesabi sh -c 'mkdir -p -m 700 /run/tarvento-vek-istemci/oyun &&
+    printf "%s\0" "$1" "" /usr/bin/sleep 300 >/run/tarvento-vek-istemci/oyun/5' sh "$KUL" &&
+    istemci_hesabi systemctl --no-ask-password start tarvento-vek-oyun@5.service || return 1
+  local pid
+  # The root step checks the request and then becomes the game.
+  bekle 10 _oyun_kullanicida || { echo "oyun $KUL olarak çalışmıyor: $(icerde ps -o user=,args= -p "$pid")" >&2; return 1; }
+  grep -q 'tarvento-vek-oyun@5.service' <<<"$(icerde cat "/proc/$pid/cgroup")" || return 1
+  istemci_hesabi systemctl --no-ask-password stop tarvento-vek-oyun@5.service &&
+    [ "$(birim_durumu tarvento-vek-oyun@5.service)" != active ]
+}
+_oyun_kullanicida() {
+  pid=$(icerde systemctl show -p MainPID --value tarvento-vek-oyun@5.service)
+  [ "$(icerde ps -o user=,comm= -p "$pid")" = "$KUL     sleep" ] || [ "$(icerde ps -o user= -p "$pid")" = "$KUL" ]
+}
+adim "istemcinin hesabı oyunu masa kullanıcısı olarak başlatır" oyun_birimi
+baska_yetki_yok() {
+  reddedildi kullanici "$KUL" systemctl --no-ask-password start tarvento-vek-oyun@6.service &&
+    reddedildi kullanici "$KUL" systemctl --no-ask-password stop "$(istemci_birimi "$KUL")" &&
+    reddedildi istemci_hesabi systemctl --no-ask-password stop "$(istemci_birimi "$KUL")" &&
+    reddedildi istemci_hesabi systemctl --no-ask-password start ssh.service getty@tty5.service &&
+    [ "$(istemci_hesabi busctl call org.freedesktop.login1 /org/freedesktop/login1 \
+      org.freedesktop.login1.Manager CanPowerOff)" = 's "yes"' ]
+}
+adim "başka yetki yok; kapatma izni var" baska_yetki_yok
 
 # One try of the customer: a session opens, the try runs from the seat user's session,
 # the cashier closes the session, and the seat must be locked within 10 s.
@@ -112,7 +142,6 @@ oturumda() {  # oturumda NAME FUNCTION
   kasa_komut "kapat"
   adim "$ad: bitti, 10 s içinde kilitli" kilitli_mi "$KUL" 10
 }
-reddedildi() { ! "$@" >/dev/null 2>&1; }
 _dosyada() { icerde grep -qF -- "$2" "$1" 2>/dev/null; }
 yeni_istemci() {  # yeni_istemci OLD_PID: another client process runs the seat
   local p
