@@ -7,6 +7,7 @@
 #include "pencere_korumasi.h"
 #include "pc_islemleri.h"
 #include "yerel_kilit.h"
+#include "yetkili_denemeleri.h"
 
 #include "app/core/ayar.h"
 #include "app/core/json_yardim.h"
@@ -126,8 +127,7 @@ class AnaEkranState : public QObject {
   void ayarKapat();
   void kaydet(const QString& kasaAdres, const QString& kod, bool gevsek);
 
-  int yanlisDeneme = 0;
-  std::optional<std::int64_t> denemeYasagiMs;
+  YetkiliDenemeleri& yetkiliDenemeleri() { return yetkiliDenemeleri_; }
 
   // ---- ownership ----
   void sahiplikBaslat();
@@ -187,6 +187,8 @@ class AnaEkranState : public QObject {
   Ayar& ayar_;
   Saat& saat_;
   AnaEkranHizmetleri h_;
+  // After ayar_ and saat_: read at construction, so a lockout runs from the start.
+  YetkiliDenemeleri yetkiliDenemeleri_{saat_, YetkiliDenemeleri::dosyaYolu(ayar_)};
   PcIslemleri varsayilanPc_;
   OyunBaslatici varsayilanOyun_;
   YerelKilit varsayilanKilit_;

@@ -154,18 +154,18 @@ TEST_F(EylemTest, CevrimdisiKodKilitlenmesi) {
             QString("Çok fazla deneme yapıldı. 2 dakika sonra yeniden deneyin."));
   ilerle(60'000);
   EXPECT_EQ(dene("ayar", "1"), QString("Çok fazla deneme yapıldı. 1 dakika sonra yeniden deneyin."));
-  EXPECT_EQ(s_->yanlisDeneme, 6);  // refused attempts are not counted
+  EXPECT_EQ(s_->yetkiliDenemeleri().yanlisDeneme(), 6);  // refused attempts are not counted
   ilerle(60'000);
   EXPECT_EQ(dene("ayar", "123456"), std::nullopt);
-  EXPECT_EQ(s_->yanlisDeneme, 0);
-  EXPECT_FALSE(s_->denemeYasagiMs);
+  EXPECT_EQ(s_->yetkiliDenemeleri().yanlisDeneme(), 0);
+  EXPECT_FALSE(s_->yetkiliDenemeleri().denemeYasagiMs());
   // The lockout tops out at 64 minutes.
   for (int i = 0; i < 12; ++i) {
     dene("ayar", "x");
     ilerle(3'600'000);
   }
   dene("ayar", "x");
-  EXPECT_EQ(*s_->denemeYasagiMs - saat_.monotonMs(), 64 * 60'000);
+  EXPECT_EQ(*s_->yetkiliDenemeleri().denemeYasagiMs() - saat_.monotonMs(), 64 * 60'000);
   // Moving the wall clock does not shorten it.
   saat_.duvarKaydir(3'600'000 * 24);
   EXPECT_NE(dene("ayar", "123456"), std::nullopt);
@@ -177,7 +177,7 @@ TEST_F(EylemTest, CevrimdisiKodKilitlenmesi) {
 TEST_F(EylemTest, EksikAyarlaHerKodYanlis) {
   baslat([this](AnaEkranHizmetleri& h) { h.arayuz = &arayuz_; });
   EXPECT_EQ(dene("kapat", ""), QString("Kod yanlış."));
-  EXPECT_EQ(s_->yanlisDeneme, 1);
+  EXPECT_EQ(s_->yetkiliDenemeleri().yanlisDeneme(), 1);
 }
 
 // The customer's way in: after the cashier refused the code the setup screen needs no
@@ -220,7 +220,7 @@ TEST_F(EylemTest, HicOnaylanmamisKodCevrimdisiYetkiVermez) {
   ayar_.kod = "123456";  // e.g. from an installer's file, never taken by a cashier
   baslat([this](AnaEkranHizmetleri& h) { h.arayuz = &arayuz_; });
   EXPECT_EQ(dene("kapat", "123456"), QString("Kod yanlış."));
-  EXPECT_EQ(s_->yanlisDeneme, 1);
+  EXPECT_EQ(s_->yetkiliDenemeleri().yanlisDeneme(), 1);
 }
 
 // The order view knows whether the link is up: without it the screen keeps the basket
