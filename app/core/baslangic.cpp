@@ -49,9 +49,11 @@ void Baslangic::devam(const QString& neden) {
     ayar.gunluk(QStringLiteral("tekil kopya portu ") + port +
                 QStringLiteral(" başka bir program tarafından tutuluyor (") + neden +
                 QStringLiteral("); port 2 saniyede bir yeniden denenecek"));
-    tekil_->israrEt([gunlukcu = ayar, port] {
-      gunlukcu.gunluk(QStringLiteral("tekil kopya portu ") + port + QStringLiteral(" alındı"));
-    });
+    tekil_->israrEt(
+        [gunlukcu = ayar, port] {
+          gunlukcu.gunluk(QStringLiteral("tekil kopya portu ") + port + QStringLiteral(" alındı"));
+        },
+        a_.kopyaBulununca);
   }
 
   if (ayar.kapaliBitis) {

@@ -26,6 +26,9 @@ struct BaslangicAyarlari {
   std::function<void(Ayar&)> izlemeBaslat;
   std::function<void(Ayar&)> kimlikOku;
   std::function<void(Ayar&)> reklamlarBaslat;
+  // A client that went on without the port finds, on a retry, a copy of its own account
+  // holding it: the process must end with exit code 0 at once, touching nothing more.
+  std::function<void()> kopyaBulununca;
 };
 
 // The start-up steps before the window: single-instance guard, settings, closing

@@ -185,11 +185,33 @@ void TekilKopya::sor(std::function<void(Sahip)> sonuc) {
   soru->soket->connectToHost(QHostAddress::LocalHost, a_.port);
 }
 
-void TekilKopya::israrEt(std::function<void()> alindi) {
-  israr_.periyodik(a_.yenidenMs, [this, alindi = std::move(alindi)] {
-    if (!al()) return;
+void TekilKopya::israrEt(std::function<void()> alindi, std::function<void()> kopyaVar) {
+  alindi_ = std::move(alindi);
+  kopyaVar_ = std::move(kopyaVar);
+  israr_.periyodik(a_.yenidenMs, [this] { yenidenDene(); });
+}
+
+void TekilKopya::yenidenDene() {
+  // An open question settles within its limit; a second one would replace its limit.
+  if (soruluyor_) return;
+  auto tut = [this] {
+    if (!al()) return false;
     israr_.iptal();
-    if (alindi) alindi();
+    if (auto alindi = std::move(alindi_)) alindi();
+    return true;
+  };
+  if (tut()) return;
+  // Two copies may have run beside a squatter: the first to bind wins, the other
+  // finds it here and ends.
+  soruluyor_ = true;
+  sor([this, tut](Sahip sahip) {
+    soruluyor_ = false;
+    if (sahip == Sahip::kopya) {
+      israr_.iptal();
+      if (auto kopyaVar = std::move(kopyaVar_)) kopyaVar();
+    } else if (sahip == Sahip::bos) {
+      tut();  // it ended meanwhile
+    }
   });
 }
 

@@ -35,9 +35,9 @@ class TekilKopya : public QObject {
   using DinleyenSahipleri = std::function<std::optional<QList<uint>>(quint16 port)>;
   struct Ayarlari {
     quint16 port = 47809;
-    std::int64_t selamSiniriMs = 1500;  // how long a second start waits for the greeting
-    std::int64_t yenidenMs = 2000;      // retry while another program holds the port
-    QString kullanici;                  // named in the greeting; empty: this process's user
+    std::int64_t selamSiniriMs = 1500;    // how long a second start waits for the greeting
+    std::int64_t yenidenMs = 2000;        // retry while another program holds the port
+    QString kullanici;                    // named in the greeting; empty: this process's user
     DinleyenSahipleri dinleyenSahipleri;  // empty: the platform's (greeting only without)
   };
 
@@ -51,7 +51,9 @@ class TekilKopya : public QObject {
   // Asks whoever holds the port; `sonuc` is called once, from the event loop.
   void sor(std::function<void(Sahip)> sonuc);
   // Tries to take the port every `yenidenMs` until it holds it, then calls `alindi`.
-  void israrEt(std::function<void()> alindi);
+  // When the bind fails the holder is asked (one question at a time): a copy of this
+  // account there stops the retries and calls `kopyaVar`, since only one copy may run.
+  void israrEt(std::function<void()> alindi, std::function<void()> kopyaVar);
 
   static QByteArray selamSatiri(const QString& kullanici);
   static bool selamMi(const QByteArray& satir);
@@ -65,11 +67,15 @@ class TekilKopya : public QObject {
  private:
   void selamla();
   Sahip selamVerenKim() const;
+  void yenidenDene();
 
   Ayarlari a_;
   std::unique_ptr<QTcpServer> sunucu_;
   Zamanlayici israr_;
   Zamanlayici soruSiniri_;  // one question at a time
+  bool soruluyor_ = false;  // a retry's question is open
+  std::function<void()> alindi_;
+  std::function<void()> kopyaVar_;
 };
 
 }  // namespace vek

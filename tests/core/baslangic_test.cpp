@@ -5,6 +5,7 @@
 #include "tests/destek/sahte_kasa.h"
 
 #include <gtest/gtest.h>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -17,6 +18,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <map>
+
 namespace vek {
 namespace {
 
@@ -26,11 +30,62 @@ using test::bekle;
 struct Calisma {
   Baslangic b;
   std::optional<std::optional<Ayar>> sonuc;  // outer none: not decided yet
-  void baslat(const BaslangicAyarlari& a) {
+  int sonradanBitti = 0;                     // calls to end because a copy took the port later
+  void baslat(BaslangicAyarlari a) {
+    a.kopyaBulununca = [this] { ++sonradanBitti; };
     b.calistir(a, [this](std::optional<Ayar> s) { sonuc = std::move(s); });
   }
   bool devam() const { return sonuc && sonuc->has_value(); }
   bool cikti() const { return sonuc && !sonuc->has_value(); }
+};
+
+// Every file under a folder with its contents: whatever a start wrote or removed shows.
+std::map<QString, QByteArray> klasor(const QString& yol) {
+  std::map<QString, QByteArray> icerik;
+  QDirIterator it(yol, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    QFile f(it.next());
+    icerik[f.fileName()] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?");
+  }
+  return icerik;
+}
+
+// Another program on the port. Where it greets as the client does, the owner lookup
+// below names another account for its socket.
+struct Isgalci {
+  const char* ad;
+  const char* cevap;  // written on every connection; null: nothing (the time limit decides)
+};
+const Isgalci kIsgalciler[] = {
+    {"hiç yazmayan", nullptr},
+    {"başka satır", "SSH-2.0-OpenSSH_9.2\r\n"},
+    {"başka hesabın selamı", "tarvento_vek masa\n"},
+};
+
+struct PortuTutan {
+  QTcpServer sunucu;
+  std::vector<std::unique_ptr<QTcpSocket>> baglantilar;
+  int kabul = 0;
+  bool tut(quint16 port, const char* cevap) {
+    if (!sunucu.listen(QHostAddress::LocalHost, port)) return false;
+    QObject::connect(&sunucu, &QTcpServer::newConnection, [this, cevap] {
+      while (QTcpSocket* s = sunucu.nextPendingConnection()) {
+        ++kabul;
+        if (cevap) s->write(cevap);
+        baglantilar.emplace_back(s);
+      }
+    });
+    return true;
+  }
+  int acik() const {
+    return int(std::count_if(baglantilar.begin(), baglantilar.end(), [](const auto& s) {
+      return s->state() == QAbstractSocket::ConnectedState;
+    }));
+  }
+  void birak() {
+    baglantilar.clear();
+    sunucu.close();
+  }
 };
 
 class BaslangicTest : public ::testing::Test {
@@ -45,6 +100,7 @@ class BaslangicTest : public ::testing::Test {
     a_.yeniAnahtar = [this] { return QStringLiteral("anahtar-%1").arg(++anahtarSayisi_); };
   }
   QString ayarYolu() const { return tmp_.path() + "/S/tarvento_vek/ayar.json"; }
+  static QString ayarYolu(const QString& destek) { return destek + "/tarvento_vek/ayar.json"; }
   QByteArray gunluk() const {
     QFile f(tmp_.path() + "/S/tarvento_vek/baglanti.log");
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -64,6 +120,26 @@ class BaslangicTest : public ::testing::Test {
     QTcpServer s;
     s.listen(QHostAddress::LocalHost, 0);
     return s.serverPort();
+  }
+
+  // The owner lookup: another account's socket while the program holds the port, this
+  // account's once a copy holds it.
+  void sahipleriTanit(const PortuTutan& p) {
+    const uint ben = ::geteuid();
+    a_.dinleyenSahipleri = [&p, ben](quint16) -> std::optional<QList<uint>> {
+      return p.sunucu.isListening() ? QList<uint>{ben + 1} : QList<uint>{ben};
+    };
+  }
+  // Starts a copy while the program holds the port; it asks, is answered (a silent
+  // program only at the time limit) and goes on without the port.
+  void yanindaBaslat(Calisma& c, const BaslangicAyarlari& a, PortuTutan& p, const Isgalci& i) {
+    const int once = p.kabul;
+    c.baslat(a);
+    ASSERT_TRUE(bekle([&] { return p.kabul == once + 1; }));
+    if (!i.cevap) saat_.ilerle(a.selamSiniriMs);
+    ASSERT_TRUE(bekle([&] { return c.sonuc.has_value(); }));
+    ASSERT_TRUE(c.devam());
+    ASSERT_FALSE(c.b.tekilTutuluyor());
   }
 
   QTemporaryDir tmp_;
@@ -271,6 +347,147 @@ TEST_F(BaslangicTest, SelamYalnizcaKendiHesabindanGecerli) {
       EXPECT_TRUE(c.b.tekilTutuluyor());
     } else {
       EXPECT_TRUE(satir.isEmpty()) << satir.toStdString();
+    }
+  }
+}
+
+// A copy that went on beside another program keeps asking while it retries: once a
+// copy of this account holds the port, the one without it ends, writing and removing
+// nothing (the files are the other copy's now, its half-written ones too).
+TEST_F(BaslangicTest, PortsuzKopyaPortuAlanKopyayiBulupBiter) {
+  for (const auto& i : kIsgalciler) {
+    SCOPED_TRACE(i.ad);
+    QTemporaryDir ev;
+    a_.ortam.destekKlasoru = ev.path();
+    a_.tekilPort = bosPort();
+    PortuTutan p;
+    ASSERT_TRUE(p.tut(a_.tekilPort, i.cevap));
+    sahipleriTanit(p);
+    Calisma ilk;
+    yanindaBaslat(ilk, a_, p, i);
+
+    // Asked again at the retry: still not a copy.
+    saat_.ilerle(2000);
+    ASSERT_TRUE(bekle([&] { return p.kabul == 2 && (!i.cevap || p.acik() == 0); }));
+    EXPECT_EQ(ilk.sonradanBitti, 0);
+    EXPECT_FALSE(ilk.b.tekilTutuluyor());
+
+    // The program leaves and a second copy takes the port at its start.
+    p.birak();
+    auto ikinci = std::make_unique<Calisma>();
+    ikinci->baslat(a_);
+    ASSERT_TRUE(ikinci->devam());
+    ASSERT_TRUE(ikinci->b.tekilTutuluyor());
+    QFile yarim(QFileInfo(ayarYolu(ev.path())).dir().filePath(".ayar.json.yaziliyor"));
+    ASSERT_TRUE(yarim.open(QIODevice::WriteOnly));
+    yarim.write("{\"kod\"");
+    yarim.close();
+    const auto once = klasor(ev.path());
+
+    saat_.ilerle(2000);
+    ASSERT_TRUE(bekle([&] { return ilk.sonradanBitti > 0; }));
+    EXPECT_EQ(ilk.sonradanBitti, 1);
+    EXPECT_FALSE(ilk.b.tekilTutuluyor());
+    EXPECT_TRUE(ikinci->b.tekilTutuluyor());
+    EXPECT_EQ(ikinci->sonradanBitti, 0);
+    EXPECT_EQ(klasor(ev.path()), once);
+
+    // Ending, it never takes the port back, not even once it is free.
+    ikinci.reset();
+    for (int k = 0; k < 3; ++k) {
+      saat_.ilerle(2000);
+      bekle([] { return false; }, 20);
+    }
+    EXPECT_FALSE(ilk.b.tekilTutuluyor());
+    EXPECT_EQ(ilk.sonradanBitti, 1);
+    EXPECT_EQ(klasor(ev.path()), once);
+  }
+}
+
+// Two copies started while another program held the port both run without it; once it
+// leaves, the first to bind keeps the seat and the other finds it and ends.
+TEST_F(BaslangicTest, IsgalciGidinceIkiPortsuzKopyadanBiriKalir) {
+  struct Durum {
+    std::int64_t arayMs;  // how long after the first the second starts
+    const Isgalci& isgalci;
+  };
+  const Durum durumlar[] = {
+      {0, kIsgalciler[1]}, {700, kIsgalciler[1]},  {1999, kIsgalciler[1]},
+      {0, kIsgalciler[2]}, {1300, kIsgalciler[2]},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(std::string(d.isgalci.ad) + " " + std::to_string(d.arayMs));
+    QTemporaryDir ev;
+    a_.tekilPort = bosPort();
+    PortuTutan p;
+    ASSERT_TRUE(p.tut(a_.tekilPort, d.isgalci.cevap));
+    sahipleriTanit(p);
+    // Each its own folder, so what the one that ends touched shows.
+    BaslangicAyarlari ayarlar[2] = {a_, a_};
+    ayarlar[0].ortam.destekKlasoru = ev.path() + "/0";
+    ayarlar[1].ortam.destekKlasoru = ev.path() + "/1";
+    Calisma kopyalar[2];
+    yanindaBaslat(kopyalar[0], ayarlar[0], p, d.isgalci);
+    saat_.ilerle(d.arayMs);
+    yanindaBaslat(kopyalar[1], ayarlar[1], p, d.isgalci);
+    ASSERT_TRUE(bekle([&] { return p.acik() == 0; }));
+    const std::map<QString, QByteArray> once[2] = {klasor(ayarlar[0].ortam.destekKlasoru),
+                                                   klasor(ayarlar[1].ortam.destekKlasoru)};
+
+    p.birak();
+    auto biten = [&] { return kopyalar[0].sonradanBitti + kopyalar[1].sonradanBitti; };
+    saat_.ilerle(2000);  // both retry
+    ASSERT_TRUE(bekle([&] { return biten() > 0; }));
+    for (int k = 0; k < 2; ++k) {
+      saat_.ilerle(2000);
+      bekle([] { return false; }, 20);
+    }
+    EXPECT_EQ(biten(), 1);
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(k);
+      const bool kalan = kopyalar[k].sonradanBitti == 0;
+      EXPECT_EQ(kopyalar[k].b.tekilTutuluyor(), kalan);
+      if (!kalan) EXPECT_EQ(klasor(ayarlar[k].ortam.destekKlasoru), once[k]);
+    }
+    EXPECT_NE(kopyalar[0].b.tekilTutuluyor(), kopyalar[1].b.tekilTutuluyor());
+  }
+}
+
+// A program that keeps the port never ends the seat: every retry asks it once, each
+// question settled (at the latest at its time limit) before the next one is put.
+TEST_F(BaslangicTest, PortuBirakmayanIsgalciKopyayiBitirmez) {
+  struct Durum {
+    const Isgalci& isgalci;
+    std::int64_t selamSiniriMs;
+    int sorular[4];  // connections it has taken after each of four retries
+  };
+  const Durum durumlar[] = {
+      {kIsgalciler[0], 1500, {2, 3, 4, 5}},
+      {kIsgalciler[1], 1500, {2, 3, 4, 5}},
+      {kIsgalciler[2], 1500, {2, 3, 4, 5}},
+      // A limit longer than the retry: the retry while a question is open asks nothing.
+      {kIsgalciler[0], 3000, {2, 2, 3, 3}},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(std::string(d.isgalci.ad) + " " + std::to_string(d.selamSiniriMs));
+    QTemporaryDir ev;
+    a_.ortam.destekKlasoru = ev.path();
+    a_.tekilPort = bosPort();
+    a_.selamSiniriMs = d.selamSiniriMs;
+    PortuTutan p;
+    ASSERT_TRUE(p.tut(a_.tekilPort, d.isgalci.cevap));
+    sahipleriTanit(p);
+    Calisma c;
+    yanindaBaslat(c, a_, p, d.isgalci);
+    for (int k = 0; k < 4; ++k) {
+      SCOPED_TRACE(k);
+      saat_.ilerle(2000);
+      ASSERT_TRUE(
+          bekle([&] { return p.kabul == d.sorular[k] && (!d.isgalci.cevap || p.acik() == 0); }));
+      bekle([] { return false; }, 20);  // a second question would be here by now
+      EXPECT_EQ(p.kabul, d.sorular[k]);
+      EXPECT_EQ(c.sonradanBitti, 0);
+      EXPECT_FALSE(c.b.tekilTutuluyor());
     }
   }
 }
