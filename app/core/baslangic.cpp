@@ -1,16 +1,48 @@
 #include "baslangic.h"
 
+#include "guvenli_dosya.h"
 #include "saat.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
 
 namespace vek {
 
 Baslangic::Baslangic() = default;
-Baslangic::~Baslangic() = default;
+namespace {
+// A copy that holds the port but finds the folder locked waits this long for the copy
+// that ran without the port to find it and end (its retry comes every 2 s).
+constexpr std::int64_t kKilitAraligiMs = 250;
+constexpr int kKilitDenemesi = 20;
+}  // namespace
+
+Baslangic::~Baslangic() { klasoruBirak(); }
+
+void Baslangic::klasoruBirak() {
+  if (klasorKilidi_ >= 0) ::close(klasorKilidi_);
+  klasorKilidi_ = -1;
+}
+
+bool Baslangic::klasoruKilitle() {
+  if (klasorKilidi_ >= 0) return true;
+  const QString klasor = a_.ortam.destekKlasoru;
+  if (klasor.isEmpty()) return true;
+  if (!QDir(klasor).exists()) {
+    if (!QDir().mkpath(klasor)) return true;  // the settings store says what is wrong
+    QFile::setPermissions(klasor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  // A lock that cannot be had for another reason must not keep the seat away.
+  return guvenliDosya::kilitle(klasor + QStringLiteral("/.tek-kopya"), &klasorKilidi_) !=
+         guvenliDosya::Kilit::baskasinda;
+}
 
 void Baslangic::calistir(const BaslangicAyarlari& a, Bitti bitti) {
   Q_ASSERT(a.saat);
   a_ = a;
   bitti_ = std::move(bitti);
+  kilitBekle_.saatAyarla(a.saat);
   tekil_ = std::make_unique<TekilKopya>(
       TekilKopya::Ayarlari{a.tekilPort, a.selamSiniriMs, a.tekilYenidenMs, a.kullanici,
                            a.dinleyenSahipleri},
@@ -41,6 +73,17 @@ void Baslangic::calistir(const BaslangicAyarlari& a, Bitti bitti) {
 }
 
 void Baslangic::devam(const QString& neden) {
+  if (!klasoruKilitle()) {
+    // Another copy runs from this folder without the port (a squatter had it). Beside
+    // it without the port too: end, touching nothing. Holding the port: this copy wins,
+    // so wait for that one to find it and end.
+    if (!neden.isEmpty() || ++kilitDenemesi_ > kKilitDenemesi) {
+      bitti_(std::nullopt);
+      return;
+    }
+    kilitBekle_.birKez(kKilitAraligiMs, [this, neden] { devam(neden); });
+    return;
+  }
   Ayar ayar = Ayar::oku(a_.ortam);
 
   if (!neden.isEmpty()) {
@@ -53,7 +96,11 @@ void Baslangic::devam(const QString& neden) {
         [gunlukcu = ayar, port] {
           gunlukcu.gunluk(QStringLiteral("tekil kopya portu ") + port + QStringLiteral(" alındı"));
         },
-        a_.kopyaBulununca);
+        [this] {
+          // The winner waits for this folder.
+          klasoruBirak();
+          if (a_.kopyaBulununca) a_.kopyaBulununca();
+        });
   }
 
   if (ayar.kapaliBitis) {

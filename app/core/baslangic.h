@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ayar.h"
+#include "saat.h"
 #include "tekil_kopya.h"
 
 #include <QtGlobal>
@@ -56,9 +57,18 @@ class Baslangic {
   // `neden`: why the port is someone else's (for the log); empty: the port is ours.
   void devam(const QString& neden);
 
+  // Only one copy uses a data folder, also when none holds the port (another program
+  // took it before either started): the first to lock the folder goes on.
+  bool klasoruKilitle();
+
+  void klasoruBirak();
+
   BaslangicAyarlari a_;
   Bitti bitti_;
   std::unique_ptr<TekilKopya> tekil_;  // held for the life of the process
+  int klasorKilidi_ = -1;              // likewise
+  Zamanlayici kilitBekle_;
+  int kilitDenemesi_ = 0;
 };
 
 }  // namespace vek

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -111,6 +112,29 @@ bool atomikYaz(const QString& yol, const QByteArray& veri) {
 bool gercekKlasor(const QString& yol) {
   struct stat st {};
   return ::lstat(QFile::encodeName(yol).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+Kilit kilitle(const QString& yol, int* fd) {
+  *fd = -1;
+  const QByteArray ad = QFile::encodeName(yol);
+  const int d = ::open(ad.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (d < 0) return Kilit::alinamadi;
+  struct stat st {};
+  if (::fstat(d, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(d);
+    return Kilit::alinamadi;
+  }
+  int r;
+  do {
+    r = ::flock(d, LOCK_EX | LOCK_NB);
+  } while (r != 0 && errno == EINTR);
+  if (r != 0) {
+    const bool tutuluyor = errno == EWOULDBLOCK;
+    ::close(d);
+    return tutuluyor ? Kilit::baskasinda : Kilit::alinamadi;
+  }
+  *fd = d;
+  return Kilit::alindi;
 }
 
 }  // namespace vek::guvenliDosya

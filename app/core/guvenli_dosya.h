@@ -35,6 +35,11 @@ bool atomikYaz(const QString& yol, const QByteArray& veri);
 // `yol` is a folder itself, not a link to one.
 bool gercekKlasor(const QString& yol);
 
+// An exclusive lock on the regular file `yol` (created 0600 when missing), held until the
+// returned descriptor is closed (at the latest when the process ends).
+enum class Kilit { alindi, baskasinda, alinamadi };
+Kilit kilitle(const QString& yol, int* fd);
+
 }  // namespace guvenliDosya
 
 }  // namespace vek

@@ -376,21 +376,26 @@ TEST_F(BaslangicTest, PortsuzKopyaPortuAlanKopyayiBulupBiter) {
     p.birak();
     auto ikinci = std::make_unique<Calisma>();
     ikinci->baslat(a_);
-    ASSERT_TRUE(ikinci->devam());
     ASSERT_TRUE(ikinci->b.tekilTutuluyor());
+    // The folder is still the first copy's: the one holding the port waits for it.
+    EXPECT_FALSE(ikinci->sonuc.has_value());
     QFile yarim(QFileInfo(ayarYolu(ev.path())).dir().filePath(".ayar.json.yaziliyor"));
     ASSERT_TRUE(yarim.open(QIODevice::WriteOnly));
     yarim.write("{\"kod\"");
     yarim.close();
-    const auto once = klasor(ev.path());
+    auto once = klasor(ev.path());
 
     saat_.ilerle(2000);
     ASSERT_TRUE(bekle([&] { return ilk.sonradanBitti > 0; }));
     EXPECT_EQ(ilk.sonradanBitti, 1);
     EXPECT_FALSE(ilk.b.tekilTutuluyor());
     EXPECT_TRUE(ikinci->b.tekilTutuluyor());
-    EXPECT_EQ(ikinci->sonradanBitti, 0);
     EXPECT_EQ(klasor(ev.path()), once);
+    // Then the holder of the port goes on, alone.
+    saat_.ilerle(250);
+    ASSERT_TRUE(bekle([&] { return ikinci->devam(); }));
+    EXPECT_EQ(ikinci->sonradanBitti, 0);
+    once = klasor(ev.path());
 
     // Ending, it never takes the port back, not even once it is free.
     ikinci.reset();
@@ -450,6 +455,31 @@ TEST_F(BaslangicTest, IsgalciGidinceIkiPortsuzKopyadanBiriKalir) {
       if (!kalan) EXPECT_EQ(klasor(ayarlar[k].ortam.destekKlasoru), once[k]);
     }
     EXPECT_NE(kopyalar[0].b.tekilTutuluyor(), kopyalar[1].b.tekilTutuluyor());
+  }
+}
+
+// Beside a program holding the port a second copy cannot see the first through the
+// port; the data folder's lock tells it, and it ends touching nothing, whatever the
+// program answers.
+TEST_F(BaslangicTest, PortsuzIkinciKopyaAyniKlasordeHemenBiter) {
+  for (const auto& i : kIsgalciler) {
+    SCOPED_TRACE(i.ad);
+    QTemporaryDir ev;
+    a_.ortam.destekKlasoru = ev.path();
+    a_.tekilPort = bosPort();
+    PortuTutan p;
+    ASSERT_TRUE(p.tut(a_.tekilPort, i.cevap));
+    sahipleriTanit(p);
+    Calisma ilk;
+    yanindaBaslat(ilk, a_, p, i);
+    const auto once = klasor(ev.path());
+    Calisma ikinci;
+    ikinci.baslat(a_);
+    if (!i.cevap) saat_.ilerle(a_.selamSiniriMs);
+    ASSERT_TRUE(bekle([&] { return ikinci.sonuc.has_value(); }));
+    EXPECT_TRUE(ikinci.cikti());
+    EXPECT_EQ(klasor(ev.path()), once);
+    EXPECT_TRUE(ilk.devam());
   }
 }
 

@@ -130,33 +130,15 @@ kasa_bekle '"tip":"merhaba"' 20 || hata "port tutulurken kasaya bağlanmadı"
 grep -q 'tekil kopya portu 127.0.0.1:47809 başka bir program tarafından tutuluyor (tarvento VEK selamı gelmedi)' "$GUNLUK" ||
   hata "işgalci günlüğe yazılmadı: $(cat "$GUNLUK" 2>/dev/null)"
 [ -z "$(selam)" ] || hata "işgalci selam verdi"
-# A second copy started meanwhile runs too, without the port (it cannot tell the first).
-"$ISTEMCI" & yedek2=$!
-BASLATILANLAR+=("$yedek2")
-for _ in $(seq 100); do
-  [ "$(grep -c 'başka bir program tarafından tutuluyor' "$GUNLUK")" -ge 2 ] && break
-  sleep 0.1
-done
-[ "$(grep -c 'başka bir program tarafından tutuluyor' "$GUNLUK")" -ge 2 ] ||
-  hata "ikinci kopya port tutulurken açılmadı"
-# The squatter gone, the first retry to bind keeps the seat; the other finds it and
-# ends with 0 (for systemd a clean end, not restarted).
+# A second copy started meanwhile cannot tell the first through the port: the data
+# folder's lock does, and it ends at once with 0 (for systemd a clean end).
+timeout 30 "$ISTEMCI"; kod=$?
+[ "$kod" = 0 ] || hata "işgalci varken ikinci kopya çıkış kodu $kod"
+[ "$(grep -c 'başka bir program tarafından tutuluyor' "$GUNLUK")" = 1 ] ||
+  hata "ikinci kopya ayarları okudu: $(grep 'başka bir program' "$GUNLUK")"
+kill -0 "$yedek" 2>/dev/null || hata "ikinci kopya ilkini kapattı"
+# The squatter gone, the first copy's retry takes the port.
 durdur "$isgalci"
-biten=
-for _ in $(seq 100); do
-  for kopya in "$yedek" "$yedek2"; do kill -0 "$kopya" 2>/dev/null || biten=$kopya; done
-  [ -n "$biten" ] && break
-  sleep 0.1
-done
-if [ -z "$biten" ]; then
-  hata "işgalci gidince iki kopya da çalışıyor"
-  durdur "$yedek2"
-else
-  wait "$biten"; kod=$?
-  [ "$kod" = 0 ] || hata "portu kopyaya kaptıran kopyanın çıkış kodu $kod"
-  [ "$biten" = "$yedek" ] && yedek=$yedek2
-  kill -0 "$yedek" 2>/dev/null || hata "iki kopya da kapandı"
-fi
 for _ in $(seq 80); do [ -n "$(selam)" ] && break; sleep 0.1; done
 [ "$(selam)" = "tarvento_vek $(id -un)" ] || hata "boşalan port alınmadı"
 grep -q 'tekil kopya portu 127.0.0.1:47809 alındı' "$GUNLUK" || hata "portun alınması günlüğe yazılmadı"
