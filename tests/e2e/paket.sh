@@ -41,13 +41,17 @@ beklenen=$(sort <<EOF
 ./usr/bin/kasa-sim
 ./usr/bin/tarvento_vek
 ./usr/lib/systemd/system/tarvento-vek-oyun@.service
+./usr/lib/systemd/system/tarvento-vek-temizlik@.service
 ./usr/lib/systemd/system/tarvento-vek@.service
 ./usr/lib/systemd/system/tarvento-vek@.timer
 ./usr/lib/sysusers.d/tarvento-vek.conf
 ./usr/libexec/tarvento-vek/ekran
 ./usr/libexec/tarvento-vek/oyun
+./usr/libexec/tarvento-vek/temizlik
 ./usr/share/icons/hicolor/512x512/apps/tarvento-vek.png
 ./usr/share/polkit-1/rules.d/40-tarvento-vek.rules
+./usr/share/tarvento-vek/ornek/ev-sifirla
+./usr/share/tarvento-vek/ornek/masaustu.list
 ./usr/share/tarvento-vek/sertlestirme/90-tarvento-vek-sysrq.conf
 EOF
 )
@@ -68,7 +72,7 @@ grep -q 'rm_conffile /etc/xdg/autostart/tarvento-vek.desktop' "$GECICI/kontrol/p
   hata "eski autostart girdisi kaldırılmıyor"
 
 dpkg-deb -x "$DEB" "$KOK"
-for program in usr/bin/tarvento_vek usr/bin/kasa-sim usr/libexec/tarvento-vek/{ekran,oyun}; do
+for program in usr/bin/tarvento_vek usr/bin/kasa-sim usr/libexec/tarvento-vek/{ekran,oyun,temizlik}; do
   [ -x "$KOK/$program" ] || hata "$program çalıştırılabilir değil"
 done
 for program in usr/bin/tarvento_vek usr/bin/kasa-sim; do
@@ -81,6 +85,7 @@ done
 # 3. The units.
 BIRIM=$KOK/usr/lib/systemd/system/tarvento-vek@.service
 OYUN=$KOK/usr/lib/systemd/system/tarvento-vek-oyun@.service
+TEMIZLIK_BIRIMI=$KOK/usr/lib/systemd/system/tarvento-vek-temizlik@.service
 ZAMANLAYICI=$KOK/usr/lib/systemd/system/tarvento-vek@.timer
 deger() { sed -n "s/^$2=//p" "$1"; }
 # A system service per seat user, run under the client's own account, started with the
@@ -109,6 +114,10 @@ $BIRIM|DefaultDependencies|no
 $OYUN|ExecStart|/usr/libexec/tarvento-vek/oyun %i
 $OYUN|KillMode|control-group
 $OYUN|User|
+$TEMIZLIK_BIRIMI|Type|oneshot
+$TEMIZLIK_BIRIMI|ExecStart|/usr/libexec/tarvento-vek/temizlik %I
+$TEMIZLIK_BIRIMI|TimeoutStartSec|60
+$TEMIZLIK_BIRIMI|User|
 $ZAMANLAYICI|OnUnitInactiveSec|2min
 EOF
 if command -v systemd-analyze >/dev/null; then
@@ -116,15 +125,17 @@ if command -v systemd-analyze >/dev/null; then
   # units run must be there. Unknown keys and bad values are only warned about, so any
   # output is a failure, but for the account this machine lacks.
   mkdir -p "$GECICI/birim"
-  for d in "$BIRIM" "$OYUN"; do
+  for d in "$BIRIM" "$OYUN" "$TEMIZLIK_BIRIMI"; do
     sed "s|^\(ExecStart=\)|\1$KOK|; s|^\(ExecStartPre=+\)|\1$KOK|" "$d" >"$GECICI/birim/$(basename "$d")"
   done
   cp "$ZAMANLAYICI" "$GECICI/birim/"
   ln -s tarvento-vek@.service "$GECICI/birim/tarvento-vek@masa.service"
   ln -s tarvento-vek@.timer "$GECICI/birim/tarvento-vek@masa.timer"
   ln -s tarvento-vek-oyun@.service "$GECICI/birim/tarvento-vek-oyun@1.service"
+  ln -s tarvento-vek-temizlik@.service "$GECICI/birim/tarvento-vek-temizlik@masa.service"
   systemd-analyze --man=no --generators=no verify \
     "$GECICI"/birim/tarvento-vek@masa.{service,timer} "$GECICI"/birim/tarvento-vek-oyun@1.service \
+    "$GECICI"/birim/tarvento-vek-temizlik@masa.service \
     >"$GECICI/dogrula.log" 2>&1
   sonuc=$?
   if getent passwd tarvento-vek >/dev/null; then
@@ -373,6 +384,199 @@ oyun_sina 10; hatali_istek "root'un yazdığı istek"
 ln -s "$GECICI/gizli" "$ISTEK/11"
 oyun_sina 11; hatali_istek "bağlantı olan istek"
 rm -f "$ISTEK"/*
+
+# 6c. The clean-up after a session: the desktop as it was when the seat last became idle
+# stays (PID and start time), so does a program the salon lists; everything else of the
+# seat user ends, politely and then by force. The seat user is a system user made for
+# this test alone, so no process of anyone else can be ended by it; the client's account
+# stands in as "daemon".
+TEMIZLIK=$KOK/usr/libexec/tarvento-vek/temizlik
+TK=tvk-deneme-$$
+TK_EV=$GECICI/ev-temizlik
+kul_sil() {  # every process of the test's own user, by PID, then the user
+  local p
+  getent passwd "$TK" >/dev/null || return 0
+  for p in $(kalanlar); do kill -KILL "$p" 2>/dev/null; done
+  for _ in $(seq 50); do [ -z "$(kalanlar)" ] && break; sleep 0.1; done
+  userdel "$TK" || echo "deneme kullanıcısı $TK silinemedi"
+}
+trap 'kul_sil; temizle; rm -rf "$GECICI"' EXIT
+if ! useradd --system --user-group --no-create-home --home-dir "$TK_EV" --shell /usr/sbin/nologin "$TK"; then
+  hata "deneme kullanıcısı $TK yapılamadı: temizlik sınanmadı"
+else
+TK_UID=$(id -u "$TK")
+TK_GID=$(id -g "$TK")
+TRUN=$GECICI/trun
+TAYAR=$GECICI/tayar
+mkdir -p "$TAYAR/masaustu.d" "$GECICI/masaustu-bin" "$GECICI/kopya" "$GECICI/catal"
+chmod 777 "$GECICI/catal"
+cat >"$GECICI/sahte/tloginctl" <<'EOF'
+#!/bin/sh
+[ "$1 $2 $3 $4 $5" = "show-user $SAHTE_KUL -p Display --value" ] && echo "$SAHTE_OTURUM"
+EOF
+cat >"$GECICI/sahte/tsystemctl" <<'EOF'
+#!/bin/sh
+echo "$*" >>"$SAHTE_IZ"
+case "$1 $2" in
+  "is-active --quiet") [ "$3" = "$(systemd-escape --template=tarvento-vek@.service "$SAHTE_CALISAN")" ] ;;
+  stop\ *) exit 0 ;;
+  *) exit 1 ;;
+esac
+EOF
+chmod +x "$GECICI/sahte/tloginctl" "$GECICI/sahte/tsystemctl"
+# A program of the desktop list, and the same file at a path the list does not name.
+cp /bin/sleep "$GECICI/masaustu-bin/listeli"
+cp /bin/sleep "$GECICI/kopya/listeli"
+printf '# the salon'"'"'s desktop\n%s\n\nyol/degil\n' "$GECICI/masaustu-bin/listeli" >"$TAYAR/masaustu.d/deneme.list"
+# On TERM it starts its next generation and ends: a program that forks while it is ended.
+cat >"$GECICI/catal/catal.sh" <<'EOF'
+#!/bin/bash
+n=$1
+trap 'if [ "$n" -lt 4 ]; then : >"${0%/*}/kusak.$((n + 1))"; "$0" $((n + 1)) & fi; exit 0' TERM
+: >"${0%/*}/kusak.$n.hazir"
+sleep 1000 &
+wait
+EOF
+chmod 755 "$GECICI/catal/catal.sh"
+
+kul() {  # [BEKLE=EXE] kul PROGRAM ARGS...: started as the seat user; its PID in $SON
+  local exe=${BEKLE:-$(readlink -f "$(command -v "$1")")}
+  setpriv --reuid="$TK_UID" --regid="$TK_GID" --clear-groups -- "$@" </dev/null >/dev/null 2>&1 &
+  SON=$!
+  disown "$SON"  # ended by the clean-up, not reported by this shell
+  for _ in $(seq 100); do
+    [ "$(readlink "/proc/$SON/exe" 2>/dev/null)" = "$exe" ] && return 0
+    sleep 0.02
+  done
+  hata "$* başlamadı"
+}
+canli() {  # not ended (an ended child of this shell stays a zombie until reaped)
+  local s
+  s=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  s=${s##*) }
+  [ "${s%% *}" != Z ]
+}
+kalanlar() {  # the seat user's live processes, sorted
+  local d k r _
+  for d in /proc/[0-9]*; do
+    while read -r k r _; do
+      [ "$k" = Uid: ] || continue
+      [ "$r" = "$TK_UID" ] && canli "${d##*/}" && echo "${d##*/}"
+      break
+    done 2>/dev/null <"$d/status"
+  done | sort -n | tr '\n' ' '
+}
+beklenen() { printf '%s\n' "$@" | sort -n | tr '\n' ' '; }
+temizlik_sina() {  # temizlik_sina [USER] -> $KOD, $SONUC
+  local kim=$TK
+  [ $# = 0 ] || kim=$1
+  rm -f "$GECICI/tsystemctl.iz"
+  SAHTE_OTURUM=${SAHTE_OTURUM:-7} SAHTE_KUL=$TK SAHTE_CALISAN=${SAHTE_CALISAN:-$TK} \
+    SAHTE_IZ=$GECICI/tsystemctl.iz VEK_CALISMA_KLASORU=$TRUN VEK_AYAR_KLASORU=$TAYAR \
+    VEK_ISTEMCI_HESABI=daemon VEK_SYSTEMCTL=$GECICI/sahte/tsystemctl VEK_LOGINCTL=$GECICI/sahte/tloginctl \
+    timeout 30 "$TEMIZLIK" "$kim" 2>"$GECICI/temizlik.log"
+  KOD=$?
+  SONUC=$(cat "$TRUN/$TK.temizlik" 2>/dev/null | tr '\n' ' ')
+}
+baslama() { local s; s=$(cat "/proc/$1/stat"); s=${s##*) }; awk '{print $20}' <<<"$s"; }
+
+if [ -n "$(kalanlar)" ]; then
+  hata "deneme kullanıcısının başka süreçleri var: $(kalanlar)"
+else
+# The first idle moment of a session: its desktop is recorded, nothing ends. One of its
+# processes waits to run another program in its place (a shell told to exec one).
+kul sleep 1001; masaustu=$SON
+mkfifo "$GECICI/catal/donus"
+chmod 666 "$GECICI/catal/donus"
+BEKLE=$(readlink -f /bin/bash) kul bash -c 'exec 3<>"$1"; read -r -u 3 _; exec sleep 1009' bash "$GECICI/catal/donus"
+donusen=$SON
+temizlik_sina
+[ "$KOD" = 0 ] && [ "$SONUC" = "biten 0 oldurulen 0 " ] || hata "ilk temizlik ($KOD): $SONUC $(cat "$GECICI/temizlik.log")"
+canli "$masaustu" || hata "ilk temizlik masaüstünü kapattı"
+[ "$(head -n1 "$TRUN/$TK.masaustu" 2>/dev/null)" = "oturum 7" ] &&
+  grep -qx "$masaustu $(baslama "$masaustu") $(readlink -f /bin/sleep)" "$TRUN/$TK.masaustu" ||
+  hata "masaüstü kaydı: $(cat "$TRUN/$TK.masaustu" 2>/dev/null)"
+! grep -q stop "$GECICI/tsystemctl.iz" 2>/dev/null || hata "ilk temizlik oyunları durdurdu"
+[ "$(izin "$TRUN" "$TRUN/$TK.masaustu" "$TRUN/$TK.temizlik")" = "0:0 755 0:0 600 0:$DAEMON_GID 640" ] ||
+  hata "temizlik dosyaları izinleri: $(izin "$TRUN" "$TRUN/$TK.masaustu" "$TRUN/$TK.temizlik")"
+
+# After a session: the desktop's process now running another program, a copy of the
+# desktop's program started later, one that ignores TERM, the listed program (kept), the
+# listed program with a library of the customer's, the same file at another path.
+echo git >"$GECICI/catal/donus"
+for _ in $(seq 100); do [ "$(readlink "/proc/$donusen/exe")" = "$(readlink -f /bin/sleep)" ] && break; sleep 0.02; done
+kul sleep 1001; benzer=$SON
+BEKLE=$(readlink -f /bin/sleep) kul bash -c 'trap "" TERM; exec sleep 1002'; inatci=$SON
+kul "$GECICI/masaustu-bin/listeli" 1003; listeli=$SON
+BEKLE=$GECICI/masaustu-bin/listeli kul env LD_PRELOAD=/yok/kotu.so "$GECICI/masaustu-bin/listeli" 1004; onyuklemeli=$SON
+kul "$GECICI/kopya/listeli" 1005; kopya=$SON
+temizlik_sina
+[ "$KOD" = 0 ] && [ "$SONUC" = "biten 4 oldurulen 1 " ] || hata "temizlik ($KOD): $SONUC $(cat "$GECICI/temizlik.log")"
+[ "$(kalanlar)" = "$(beklenen "$masaustu" "$listeli")" ] ||
+  hata "temizlikten sonra kalanlar: $(kalanlar), beklenen masaüstü $masaustu ve listelenen $listeli"
+for p in "$donusen" "$benzer" "$inatci" "$onyuklemeli" "$kopya"; do ! canli "$p" || hata "süreç $p kapanmadı"; done
+grep -qx 'stop tarvento-vek-oyun@\*.service' "$GECICI/tsystemctl.iz" 2>/dev/null ||
+  hata "oyun birimleri durdurulmadı: $(cat "$GECICI/tsystemctl.iz" 2>/dev/null)"
+# The desktop as it is now is the next one.
+grep -qx "$listeli $(baslama "$listeli") $GECICI/masaustu-bin/listeli" "$TRUN/$TK.masaustu" || hata "yeni masaüstü kaydı: $(cat "$TRUN/$TK.masaustu")"
+
+# A program that forks while it is ended: every generation ends.
+BEKLE=$(readlink -f /bin/bash) kul "$GECICI/catal/catal.sh" 0
+for _ in $(seq 100); do [ -e "$GECICI/catal/kusak.0.hazir" ] && break; sleep 0.02; done
+temizlik_sina
+[ "$KOD" = 0 ] && [ -e "$GECICI/catal/kusak.1" ] || hata "çatallanan program ($KOD): $(ls "$GECICI/catal")"
+[ "$(kalanlar)" = "$(beklenen "$masaustu" "$listeli")" ] || hata "çatallanandan kalanlar: $(kalanlar)"
+grep -qx 'oldurulen 0' "$TRUN/$TK.temizlik" && [ "$(sed -n 's/^biten //p' "$TRUN/$TK.temizlik")" -ge 3 ] ||
+  hata "çatallanan programın sonucu: $SONUC"
+
+# A new login (another session): its desktop is recorded, nothing ends.
+kul sleep 1006; yeni_oturum=$SON
+SAHTE_OTURUM=8 temizlik_sina
+[ "$KOD" = 0 ] && [ "$SONUC" = "biten 0 oldurulen 0 " ] && canli "$yeni_oturum" &&
+  [ "$(head -n1 "$TRUN/$TK.masaustu")" = "oturum 8" ] || hata "yeni oturum ($KOD): $SONUC"
+
+# Refused, nothing ended.
+kul sleep 1007; bekleyen=$SON
+for ad in root daemon yokboyle- ../x ''; do
+  SAHTE_OTURUM=8 temizlik_sina "$ad"
+  [ "$KOD" != 0 ] && [ -s "$GECICI/temizlik.log" ] || hata "temizlik '$ad' için yapıldı ($KOD)"
+done
+SAHTE_CALISAN=baskasi SAHTE_OTURUM=8 temizlik_sina
+[ "$KOD" != 0 ] || hata "masası çalışmayan kullanıcı için temizlik yapıldı"
+canli "$bekleyen" || hata "reddedilen temizlik süreç kapattı"
+
+# The home reset, as the seat user: listed paths go and come back from the salon's copy;
+# a link on the way out of the home is never followed.
+mkdir -p "$TK_EV/Downloads" "$TK_EV/.config/chromium/Default" "$GECICI/disari" "$GECICI/disari2" \
+  "$TAYAR/ev-sablonu/.config/chromium/Default" "$TAYAR/ev-sablonu/Belgeler"
+echo eski >"$TK_EV/Downloads/indirilen"
+echo eski >"$TK_EV/.config/chromium/Default/eski"
+echo yeni >"$TAYAR/ev-sablonu/.config/chromium/Default/Preferences"
+echo kalmali >"$GECICI/disari/icerik"
+echo kalmali >"$GECICI/disari2/kalmali"
+ln -s "$GECICI/disari" "$TK_EV/bag"
+ln -s "$GECICI/disari2" "$TK_EV/indirilenler"
+chown -R "$TK_UID:$TK_GID" "$TK_EV"
+chmod 700 "$TK_EV"
+printf '%s\n' '# what a customer leaves behind' Downloads .config/chromium bag/icerik indirilenler \
+  Belgeler ../kacis /etc a/./b >"$TAYAR/ev-sifirla"
+SAHTE_OTURUM=8 temizlik_sina
+[ "$KOD" = 0 ] || hata "ev sıfırlama ($KOD): $(cat "$GECICI/temizlik.log")"
+[ ! -e "$TK_EV/Downloads" ] || hata "Downloads kaldı"
+[ "$(cat "$TK_EV/.config/chromium/Default/Preferences" 2>/dev/null)" = yeni ] &&
+  [ ! -e "$TK_EV/.config/chromium/Default/eski" ] || hata "chromium şablondan gelmedi: $(ls -R "$TK_EV/.config")"
+[ "$(stat -c %u "$TK_EV/.config/chromium/Default/Preferences" "$TK_EV/Belgeler" 2>/dev/null | sort -u)" = "$TK_UID" ] ||
+  hata "şablondan gelenler kullanıcının değil"
+[ -L "$TK_EV/bag" ] && [ "$(cat "$GECICI/disari/icerik")" = kalmali ] || hata "bağlantının öbür ucu silindi"
+[ ! -e "$TK_EV/indirilenler" ] && [ ! -L "$TK_EV/indirilenler" ] &&
+  [ "$(cat "$GECICI/disari2/kalmali")" = kalmali ] || hata "bağlantı olan yol: $(ls -la "$TK_EV")"
+for satir in bag/icerik ../kacis /etc a/./b; do
+  grep -qF "'$satir'" "$GECICI/temizlik.log" || hata "ev-sifirla '$satir' için bir şey demedi: $(cat "$GECICI/temizlik.log")"
+done
+[ -d /etc ] || hata "/etc silindi"
+rm -f "$TAYAR/ev-sifirla"
+fi
+fi
 fi
 
 # 6b. The installed client started directly (a developer's run, no service): it comes

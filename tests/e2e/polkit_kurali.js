@@ -53,6 +53,22 @@ const durumlar = [
   ["ad öneki yetmez", BIRIM, { unit: "tarvento-vek-oyun@7.service.d", verb: "start" }, H, "no"],
   ["masa oyun birimi başlatamaz", BIRIM, { unit: "tarvento-vek-oyun@7.service", verb: "start" }, "masa", "no"],
   ["masa oyunu durduramaz", BIRIM, { unit: "tarvento-vek-oyun@7.service", verb: "stop" }, "masa", "no"],
+  // The clean-up after a session: only the client's account, only start, only a seat
+  // user's name as systemd-escape writes it.
+  ["istemci temizliği başlatır", BIRIM, { unit: "tarvento-vek-temizlik@masa1.service", verb: "start" }, H, "yes"],
+  ["kaçışlı ad", BIRIM, { unit: "tarvento-vek-temizlik@masa\\x2d2.service", verb: "start" }, H, "yes"],
+  ["noktalı ad", BIRIM, { unit: "tarvento-vek-temizlik@ali.veli.service", verb: "start" }, H, "yes"],
+  ["temizlik durdurulmaz", BIRIM, { unit: "tarvento-vek-temizlik@masa1.service", verb: "stop" }, H, "no"],
+  ["temizlik yeniden başlatılmaz", BIRIM, { unit: "tarvento-vek-temizlik@masa1.service", verb: "restart" }, H, "no"],
+  ["temizlik öldürülmez", BIRIM, { unit: "tarvento-vek-temizlik@masa1.service", verb: "kill" }, H, "no"],
+  ["temizliğe özellik verilmez", BIRIM, { unit: "tarvento-vek-temizlik@masa1.service", verb: "set-property" }, H, "no"],
+  ["adsız temizlik", BIRIM, { unit: "tarvento-vek-temizlik@.service", verb: "start" }, H, "no"],
+  ["kaçışsız tire", BIRIM, { unit: "tarvento-vek-temizlik@masa-2.service", verb: "start" }, H, "no"],
+  ["yarım kaçış", BIRIM, { unit: "tarvento-vek-temizlik@masa\\x2.service", verb: "start" }, H, "no"],
+  ["temizlik zamanlayıcısı yok", BIRIM, { unit: "tarvento-vek-temizlik@masa1.timer", verb: "start" }, H, "no"],
+  ["temizlik adı öneki yetmez", BIRIM, { unit: "tarvento-vek-temizlik@masa1.service.d", verb: "start" }, H, "no"],
+  ["masa temizliği başlatamaz", BIRIM, { unit: "tarvento-vek-temizlik@masa1.service", verb: "start" }, "masa", "no"],
+  ["masa başkasınınkini de başlatamaz", BIRIM, { unit: "tarvento-vek-temizlik@diger.service", verb: "start" }, "masa", "no"],
   ["istemci başka birimlere dokunamaz", BIRIM, { unit: "ssh.service", verb: "start" }, H, "yok"],
   // Power: the client's account, which has no session for logind to ask about.
   ["istemci kapatır", GUC, {}, H, "yes"],
