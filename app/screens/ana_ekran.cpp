@@ -52,6 +52,7 @@ AnaEkran::AnaEkran(VekBaglami baglam, QWidget* ebeveyn) : QWidget(ebeveyn), bagl
   h.yerelKilit = baglam_.yerelKilit;
   h.pc = baglam_.pc;
   h.oyunBaslatici = baglam_.oyunBaslatici;
+  h.temizlik = baglam_.temizlik;
   if (baglam_.yakalayiciYap) h.yakalayici = baglam_.yakalayiciYap();
   h.tikte = baglam_.tikte;
   durum_ = std::make_unique<AnaEkranState>(std::move(h));

@@ -21,6 +21,7 @@ class MakineKimligi;
 class YerelKilit;
 class PcIslemleri;
 class OyunBaslatici;
+class OturumTemizligi;
 class EkranYakalayici;
 
 // Everything the application root hands down to its one screen.
@@ -40,6 +41,7 @@ struct VekBaglami {
   // Host operations; null: the ones that do nothing.
   PcIslemleri* pc = nullptr;
   OyunBaslatici* oyunBaslatici = nullptr;
+  OturumTemizligi* temizlik = nullptr;
   std::function<std::unique_ptr<EkranYakalayici>()> yakalayiciYap;
   std::function<void()> tikte;  // at every tick of the controller's one-second clock
 };
