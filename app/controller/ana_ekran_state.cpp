@@ -1,5 +1,6 @@
 #include "ana_ekran_state.h"
 
+#include "app/core/guvenli_dosya.h"
 #include "app/ownership/makine_kimligi.h"
 
 // The controller's life, its one-second clock and the view decision; the inbound
@@ -23,6 +24,8 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
       pc_(h_.pc ? *h_.pc : varsayilanPc_),
       oyunBaslatici_(h_.oyunBaslatici ? *h_.oyunBaslatici : varsayilanOyun_),
       yerelKilit_(h_.yerelKilit ? *h_.yerelKilit : varsayilanKilit_),
+      temizlik_(h_.temizlik ? *h_.temizlik : varsayilanTemizlik_),
+      temizlikZamanlayici_(h_.saat),
       yakalayici_(h_.yakalayici ? std::move(h_.yakalayici) : std::make_unique<EkranYakalayici>()),
       saatZamanlayici_(h_.saat),
       uyeZamanlayici_(h_.saat),
@@ -81,6 +84,18 @@ void AnaEkranState::baslat() {
       });
     });
   }
+  std::weak_ptr<bool> canli = canli_;
+  yerelKilit_.savasanBildir([this, canli](const QString& neden) {
+    if (!canli.expired()) savasanVar(neden);
+  });
+  // The display went while a lock view was up (a customer may have cut the client off
+  // it): what runs may be theirs.
+  kilitIzi_ = guvenliDosya::oku(kilitIziDosyasi(), 16).value_or(QByteArray()).trimmed() == "1";
+  if (*kilitIzi_) {
+    ayar_.gunluk(QStringLiteral("kilit ekrandayken istemci kapanmıştı: oturum temizliği"));
+    acilisTemizligi_ = true;
+    temizlikBaslat();
+  }
   baglanti_->kasaDinle();
   baglanti_->yerelAdresleriOku();
   saatZamanlayici_.periyodik(kSaniye, [this] { tik(); });
@@ -98,6 +113,8 @@ void AnaEkranState::bitir() {
   ekranda_ = false;
   if (h_.pencere) h_.pencere->dinleyiciAyarla({});
   if (h_.ekranlar) h_.ekranlar->degisinceBildir({});
+  yerelKilit_.savasanBildir({});
+  temizlikZamanlayici_.iptal();
   saatZamanlayici_.iptal();
   ekranZamanlayici_.iptal();
   uyeZamanlayici_.iptal();
@@ -192,9 +209,12 @@ void AnaEkranState::yenidenCiz(const std::function<void()>& degisiklik) {
 void AnaEkranState::gorunumuAyarla() {
   const Gorunum v = olmasiGereken();
   gorunum_ = v;
+  kilitIziYaz(v);
   if (pencereGorunumu_ == v) return;
   const auto onceki = pencereGorunumu_;
   pencereGorunumu_ = v;
+  // The desktop was free for staff: the lock takes it back clean.
+  if (onceki == Gorunum::bakim && v == Gorunum::kilit) temizlikBaslat();
   std::weak_ptr<bool> canli = canli_;
   koruma_->duzenle(onceki, v, [this, canli] {
     if (canli.expired()) return;

@@ -141,6 +141,15 @@ class AnaEkranState : public QObject {
   QString eslesmeKodu;
   QString firmaMakineAdi;  // the machine's name at its firm
 
+  // ---- the end of a session: its programs end before the lock takes input ----
+  static constexpr std::int64_t kTemizlikSiniriMs = 10'000;  // then the lock goes on
+  bool temizlikSuruyor() const { return temizlikSuruyor_; }
+  // A program fights the lock (the key lock says why): the clean-up runs at once.
+  void savasanVar(const QString& neden);
+  // Beside ayar.json: "1" while a lock view is up after a known state, so a client that
+  // lost its display there runs the clean-up first when it comes back.
+  QString kilitIziDosyasi() const;
+
   // ---- composition ----
   EkranTanimi ekranTanimi();
   QString masaAdi() const;
@@ -182,6 +191,11 @@ class AnaEkranState : public QObject {
   void ekranGonder();
   void oyunlariDenetle();
   void yetkiliSonucu(std::optional<QString> islem);
+  void temizlikBaslat();
+  void temizlikBitti();
+  void oturumBittiyseTemizle(const Json& kayit);
+  void kilitIziYaz(Gorunum v);
+  KilitGirdileri hazirlaniyorGirdileri();
   std::shared_ptr<bool> canli_ = std::make_shared<bool>(true);  // for continuations
 
   Ayar& ayar_;
@@ -195,6 +209,15 @@ class AnaEkranState : public QObject {
   PcIslemleri& pc_;
   OyunBaslatici& oyunBaslatici_;
   YerelKilit& yerelKilit_;
+  OturumTemizligi varsayilanTemizlik_;
+  OturumTemizligi& temizlik_;
+  Zamanlayici temizlikZamanlayici_;
+  bool temizlikSuruyor_ = false;
+  bool temizlikTekrar_ = false;   // asked again while one ran
+  bool acilisTemizligi_ = false;  // this start's clean-up ran
+  std::uint64_t temizlikNo_ = 0;  // an answer of an earlier run is not this one's
+  std::optional<QString> sonDurumAdi_;  // of the last record, kept when the record goes
+  std::optional<bool> kilitIzi_;        // as last written
   std::unique_ptr<EkranYakalayici> yakalayici_;
   std::unique_ptr<KasaBaglantisi> baglanti_;
   SessizPencere sessizPencere_;

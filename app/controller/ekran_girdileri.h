@@ -47,6 +47,8 @@ struct KilitGirdileri {
   bool bilgisayarMi = true;  // names the seat kind on the idle badge
   std::vector<Reklam> reklamlar;
   ReklamGorseli reklamGorseli;
+  // The last session's programs are being ended: the card says so and takes no input.
+  bool hazirlaniyor = false;
 };
 
 struct DuraklatildiGirdileri {

@@ -54,6 +54,7 @@ using ekran_yardim::kutu;
 }  // namespace
 
 Kilit::Kart Kilit::kartIcin(const KilitGirdileri& g) {
+  if (g.hazirlaniyor) return Kart::Hazirlaniyor;
   if (g.durum == QLatin1String("baglaniyor")) return Kart::Baglaniyor;
   if (g.durum == QLatin1String("bitti")) return Kart::Kapandi;
   if (g.talep) return Kart::TalepBekliyor;
@@ -90,6 +91,8 @@ void Kilit::kur() {
   donen_ = new BeklemeGostergesi(BeklemeGostergesi::Tur::Daire, tema::kLogo, t);
   bekleniyor_ = etiket(t, "kasaBekleniyor", 18, 600, tema::kKoyuUstuMetin, Qt::AlignCenter, 2,
                        QStringLiteral("Kasa bekleniyor"));
+  hazirlaniyor_ = etiket(t, "hazirlaniyor", 18, 600, tema::kKoyuUstuMetin, Qt::AlignCenter, 2,
+                         QStringLiteral("Hazırlanıyor…"));
   bayrak_ = new Simge(Simge::Tur::Bayrak, tema::kLogo, t);
   odeme_ = etiket(t, "odemeKasada", 18, 600, tema::kKoyuUstuMetin, Qt::AlignCenter, 3,
                   QStringLiteral("Ödemenizi kasaya yapabilirsiniz."));
@@ -168,7 +171,8 @@ void Kilit::saatiYaz() {
 void Kilit::guncelle() {
   const KilitGirdileri& g = girdiler_;
   const Kart kart = kartIcin(g);
-  kabuk()->girdileriAyarla({g.uyari, g.onYetkili});
+  // While the last session's programs end, not even the staff dialog takes typing.
+  kabuk()->girdileriAyarla({g.uyari, kart == Kart::Hazirlaniyor ? Eylem() : g.onYetkili});
 
   // Top bar.
   salonYazi_->metinAyarla(g.salon);
@@ -182,6 +186,10 @@ void Kilit::guncelle() {
   QString rozet, aciklama;
   bool amber = false;
   switch (kart) {
+    case Kart::Hazirlaniyor:
+      rozet = QStringLiteral("Hazırlanıyor");
+      aciklama = QStringLiteral("Açık kalan programlar kapatılıyor. Birkaç saniye sürer.");
+      break;
     case Kart::Baglaniyor:
       rozet = QStringLiteral("Bağlanıyor");
       aciklama = QStringLiteral("Kasaya bağlanılıyor. Lütfen bekleyin.");
@@ -213,8 +221,9 @@ void Kilit::guncelle() {
     w->setVisible(duyuruVar);
 
   // The card.
-  donen_->setVisible(kart == Kart::Baglaniyor);
+  donen_->setVisible(kart == Kart::Baglaniyor || kart == Kart::Hazirlaniyor);
   bekleniyor_->setVisible(kart == Kart::Baglaniyor);
+  hazirlaniyor_->setVisible(kart == Kart::Hazirlaniyor);
   bayrak_->setVisible(kart == Kart::Kapandi);
   odeme_->setVisible(kart == Kart::Kapandi);
   talepYazi_->setVisible(kart == Kart::TalepBekliyor);
@@ -290,7 +299,7 @@ void Kilit::guncelle() {
   r.liste = g.reklamlar;
   r.gorselBul = g.reklamGorseli;
   reklam_->girdileriAyarla(std::move(r));
-  cagir_->setVisible(kart != Kart::Baglaniyor);
+  cagir_->setVisible(kart != Kart::Baglaniyor && kart != Kart::Hazirlaniyor);
   iki_sutun::cagriAyarla(
       cagir_, g.cagri,
       g.bagli ? std::function<void()>([this] { calistir(girdiler_.onCagri); }) : nullptr);
@@ -357,6 +366,9 @@ void Kilit::yerlestir(qreal s) {
   qreal icerikYuk = 0;
   const Kart kart = kartIcin(girdiler_);
   switch (kart) {
+    case Kart::Hazirlaniyor:
+      icerikYuk = 52 + 18 + hazirlaniyor_->yukseklikIcin(kIcEn);
+      break;
     case Kart::Baglaniyor:
       icerikYuk = 52 + 18 + bekleniyor_->yukseklikIcin(kIcEn);
       break;
@@ -375,6 +387,10 @@ void Kilit::yerlestir(qreal s) {
   }
   y = iki_sutun::kartKoy(kartKutu_, icerikYuk, kOrtaUst, kOrtaAlt, s);
   switch (kart) {
+    case Kart::Hazirlaniyor:
+      koy(donen_, QRectF(kIcX + (kIcEn - 52) / 2, y, 52, 52));
+      koy(hazirlaniyor_, QRectF(kIcX, y + 70, kIcEn, hazirlaniyor_->yukseklikIcin(kIcEn)));
+      break;
     case Kart::Baglaniyor:
       koy(donen_, QRectF(kIcX + (kIcEn - 52) / 2, y, 52, 52));
       koy(bekleniyor_, QRectF(kIcX, y + 70, kIcEn, bekleniyor_->yukseklikIcin(kIcEn)));

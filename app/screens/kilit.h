@@ -35,7 +35,7 @@ class TamEkran;
 class Kilit : public QWidget {
   Q_OBJECT
  public:
-  enum class Kart { Baglaniyor, Kapandi, TalepBekliyor, Bos };
+  enum class Kart { Hazirlaniyor, Baglaniyor, Kapandi, TalepBekliyor, Bos };
   static Kart kartIcin(const KilitGirdileri& g);
 
   explicit Kilit(KilitGirdileri girdiler, QWidget* ebeveyn = nullptr);
@@ -84,6 +84,7 @@ class Kilit : public QWidget {
   Etiket* kartKutu_ = nullptr;
   BeklemeGostergesi* donen_ = nullptr;
   Etiket* bekleniyor_ = nullptr;
+  Etiket* hazirlaniyor_ = nullptr;
   Simge* bayrak_ = nullptr;
   Etiket* odeme_ = nullptr;
   Etiket* talepYazi_ = nullptr;

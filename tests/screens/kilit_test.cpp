@@ -73,6 +73,26 @@ TEST(Kilit, KartDurumlari) {
     std::vector<const char*> gizli;
   };
   const Durum durumlar[] = {
+      {"hazırlanıyor, bağlanıyor ve talep de olsa",
+       [](KilitGirdileri& g) {
+         g.hazirlaniyor = true;
+         g.durum = "baglaniyor";
+         g.talep = true;
+       },
+       "Hazırlanıyor",
+       "Açık kalan programlar kapatılıyor. Birkaç saniye sürer.",
+       {"hazirlaniyor"},
+       {"yetkiliCagir", "talepGeriAl", "sekmeUye", "uyeNo", "sifre", "girisYap", "kasayaGonder",
+        "kasaBekleniyor", "odemeKasada"}},
+      {"hazırlanıyor, süre dolmuşken",
+       [](KilitGirdileri& g) {
+         g.hazirlaniyor = true;
+         g.durum = "doldu";
+       },
+       "Hazırlanıyor",
+       "Açık kalan programlar kapatılıyor. Birkaç saniye sürer.",
+       {"hazirlaniyor"},
+       {"yetkiliCagir", "sekmeUye", "sekmeSure", "uyeNo", "sure60", "kasayaGonder"}},
       {"bağlanıyor, talep de olsa",
        [](KilitGirdileri& g) {
          g.durum = "baglaniyor";
@@ -123,6 +143,38 @@ TEST(Kilit, KartDurumlari) {
     for (const char* ad : d.gorunen) EXPECT_TRUE(o.gorunur(ad)) << d.ad << ": " << ad;
     for (const char* ad : d.gizli) EXPECT_FALSE(o.gorunur(ad)) << d.ad << ": " << ad;
   }
+}
+
+// While the last session's programs end, the lock takes nothing: no field, button or
+// staff icon takes a key or a click, and what is typed before reaches no field. After
+// it the form is back with what was typed.
+TEST(Kilit, HazirlanirkenGirdiAlmaz) {
+  Ortam o;
+  o.kur();
+  QLineEdit* uyeNo = o.bul<QLineEdit>("uyeNo");
+  uyeNo->setFocus();
+  QTest::keyClicks(uyeNo, "42");
+  o.ayarla([](KilitGirdileri& g) { g.hazirlaniyor = true; });
+  EXPECT_EQ(o.metin("hazirlaniyor"), QStringLiteral("Hazırlanıyor…"));
+  for (QWidget* w : o.kilit->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(o.kilit.get()) || !w->isEnabled()) continue;
+    EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus)
+        << w->objectName().toStdString() << " " << w->metaObject()->className();
+  }
+  QWidget* odak = QApplication::focusWidget();
+  EXPECT_FALSE(odak && o.kilit->isAncestorOf(odak) && odak->isVisible())
+      << odak->objectName().toStdString();
+  QTest::keyClicks(o.kilit.get(), "99");
+  QTest::keyClick(o.kilit.get(), Qt::Key_Return);
+  o.tikla("yetkiliSimgesi");
+  EXPECT_EQ(o.yetkili, 0);
+  EXPECT_TRUE(o.girisler.empty());
+
+  o.ayarla({});
+  EXPECT_TRUE(o.gorunur("uyeNo"));
+  EXPECT_EQ(uyeNo->text(), QStringLiteral("42"));
+  o.tikla("yetkiliSimgesi");
+  EXPECT_EQ(o.yetkili, 1);
 }
 
 TEST(Kilit, UstCubukVeMasaAdi) {

@@ -189,6 +189,13 @@ std::vector<Durum> durumlar() {
     g.talepRed = true;
     return kilit(g);
   });
+  // The last session's programs being ended: nothing to type or press.
+  ikisi(QStringLiteral("kilit-hazirlaniyor"), [] {
+    auto g = kilitTaban();
+    g.durum = QStringLiteral("bitti");
+    g.hazirlaniyor = true;
+    return kilit(g);
+  });
 
   // Time up and paused.
   ikisi(QStringLiteral("sure-doldu"), [] {
