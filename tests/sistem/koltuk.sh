@@ -100,6 +100,7 @@ adim "eski ayarlarla kasaya bağlandı" kasa_bekle "is seat 1" 30 || son
 adim "kilit ekranı" kilitli_mi "$KUL" 10 || son
 
 reddedildi() { ! "$@" >/dev/null 2>&1; }
+_dosyada() { icerde grep -qF -- "$2" "$1" 2>/dev/null; }
 VERI=/var/lib/tarvento-vek/com.tarvento.tarventoVek/tarvento_vek
 AYAR_ONCE=$(dosya_oku "$VERI/ayar.json")
 
@@ -132,6 +133,30 @@ baska_yetki_yok() {
 }
 adim "başka yetki yok; kapatma izni var" baska_yetki_yok
 
+# Between customers: what the customer started in the session ends with it (a program
+# that forked away, one that keeps running, a game), the desktop stays.
+oturum_artiklari() {
+  kullanici_arka "$KUL" /tmp/cift.log sh -c 'sleep 10007 & exit 0' >/dev/null &&
+    kullanici_arka "$KUL" /tmp/dinleyici.log python3 -c 'import time; time.sleep(10008)' >/dev/null &&
+    istemci_hesabi sh -c 'printf "%s\0" "$1" "" /usr/bin/sleep 10009 >/run/tarvento-vek-istemci/oyun/7' sh "$KUL" &&
+    istemci_hesabi systemctl --no-ask-password start tarvento-vek-oyun@7.service || return 1
+  MASAUSTU=$(icerde pgrep -u "$KUL" -x openbox)
+  bekle 5 _artiklar_calisiyor 3
+}
+_artiklar_calisiyor() { [ "$(icerde pgrep -u "$KUL" -c -f '1000[789]')" = "${1:-0}" ]; }
+masaustu_kaldi() { [ -n "$MASAUSTU" ] && [ "$(icerde pgrep -u "$KUL" -x openbox)" = "$MASAUSTU" ]; }
+temizlendi_mi() {
+  bekle 10 _artiklar_calisiyor 0 || { icerde pgrep -u "$KUL" -a . >&2; return 1; }
+  [ "$(birim_durumu tarvento-vek-oyun@7.service)" != active ] && masaustu_kaldi
+}
+kasa_komut "ac 60"
+adim "oturum: kilit kalktı" kilit_acik_mi "$KUL" 15
+adim "oturumda müşterinin programları ve bir oyun" oturum_artiklari
+kasa_komut "kapat"
+adim "bitti: kilitli" kilitli_mi "$KUL" 10
+adim "bitti: müşterinin programları ve oyun bitti, masaüstü duruyor" temizlendi_mi
+adim "bağlantı günlüğünde temizlik satırı" bekle 5 _dosyada "$VERI/baglanti.log" 'oturum temizliği'
+
 # One try of the customer: a session opens, the try runs from the seat user's session,
 # the cashier closes the session, and the seat must be locked within 10 s.
 oturumda() {  # oturumda NAME FUNCTION
@@ -142,7 +167,6 @@ oturumda() {  # oturumda NAME FUNCTION
   kasa_komut "kapat"
   adim "$ad: bitti, 10 s içinde kilitli" kilitli_mi "$KUL" 10
 }
-_dosyada() { icerde grep -qF -- "$2" "$1" 2>/dev/null; }
 yeni_istemci() {  # yeni_istemci OLD_PID: another client process runs the seat
   local p
   p=$(istemci_pid "$KUL")
