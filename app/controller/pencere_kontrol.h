@@ -47,6 +47,12 @@ enum class PencereIslemi {
   // A valid dikdortgen is the new view's place: the window takes it in the same step,
   // so that it is never shown at the old view's place with the new view, or back.
   yuzdur,
+  // bayrak: the window is the lock's: the window system leaves it alone as it does a
+  // floating one (no window manager can keep it unmapped, frame it or stack another
+  // window above it), it is raised again whenever the stacking changes, and it takes
+  // the focus. Without bayrak it is an ordinary window again. Repeated, nothing
+  // changes. A valid dikdortgen as for yuzdur.
+  kilitle,
   // The focus goes back to the window of another program that had it when this
   // window last took it (if that window is still there).
   odagiGeriVer,

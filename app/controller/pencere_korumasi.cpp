@@ -103,7 +103,9 @@ void PencereKorumasi::sirayla(std::vector<Adim> adimlar, std::function<void()> b
 }
 
 std::vector<PencereKorumasi::Adim> PencereKorumasi::tamEkranYap(const QRect& alan) {
-  return {komut({PencereIslemi::yuzdur, false, alan}),
+  // The lock answers to no window manager; a loose lock is an ordinary window.
+  const bool koru = !gevsek_();
+  return {komut({koru ? PencereIslemi::kilitle : PencereIslemi::yuzdur, koru, alan}),
           komut({PencereIslemi::boyutlanabilir, false}),
           komut({PencereIslemi::tasinabilir, false}),
           komut({PencereIslemi::hepUstte}),
@@ -219,6 +221,8 @@ void PencereKorumasi::korumaUygula(Gorunum g, std::optional<Gorunum> pencereGoru
   // Restacking is followed as it happens; this step only catches what slipped by.
   if (yuzenGorunum(g) && pencereGorunumu == g) pencere({PencereIslemi::yuzdur, true});
   if (tam && pencereGorunumu && tamEkranGorunum(*pencereGorunumu, gevsek)) {
+    // The loose lock switched on or off since the arrangement.
+    pencere({PencereIslemi::kilitle, !gevsek});
     pencere({PencereIslemi::ortuler, !gevsek, {}, {}, ortuAlanlari()});
   }
 }

@@ -48,7 +48,8 @@ TEST_F(KorumaTest, EkranAlaniVeYanPanel) {
 TEST_F(KorumaTest, HerGorunumIcinDuzen) {
   // Floating or not, the window takes the view's place in the same step: never shown
   // at the old place with the new view.
-  const QStringList tamEkran{"yuzdur(false;0,0,1280,720)", "boyutlanabilir(false)",  "tasinabilir(false)",
+  // The lock is left alone by the window manager from its first step.
+  const QStringList tamEkran{"kilitle(true;0,0,1280,720)", "boyutlanabilir(false)",  "tasinabilir(false)",
                              "hepUstte",      "sinirlar(0,0,1280,720)", "ortuler(true;)",
                              "odakla"};
   struct Durum {
@@ -59,6 +60,11 @@ TEST_F(KorumaTest, HerGorunumIcinDuzen) {
   const Durum durumlar[] = {
       {Gorunum::kilit, false, tamEkran},
       {Gorunum::kurulum, false, tamEkran},
+      // A loose lock covers the display as an ordinary window and guards nothing.
+      {Gorunum::kilit,
+       true,
+       {"yuzdur(false;0,0,1280,720)", "boyutlanabilir(false)", "tasinabilir(false)", "hepUstte",
+        "sinirlar(0,0,1280,720)", "ortuler(false;)", "odakla"}},
       {Gorunum::kurulum,
        true,
        {"yuzdur(false;330,-10,620,720)", "ortuler(false;)", "tasinabilir(true)", "hepUstte",
@@ -114,7 +120,7 @@ TEST_F(KorumaTest, BirincilMonitorVeOrtuler) {
   };
   const Durum durumlar[] = {
       {Gorunum::kilit,
-       {"yuzdur(false;1920,0,1920,1080)", "sinirlar(1920,0,1920,1080)",
+       {"kilitle(true;1920,0,1920,1080)", "sinirlar(1920,0,1920,1080)",
         "ortuler(true;0,0,1920,1080;3840,0,1920,1080)"}},
       {Gorunum::kurulum,
        {"sinirlar(1920,0,1920,1080)", "ortuler(true;0,0,1920,1080;3840,0,1920,1080)"}},
@@ -283,6 +289,7 @@ TEST_F(KorumaTest, KorumaGevsekKilitte) {
   EXPECT_EQ(kilit_.c, QStringList{"engelle"});
   EXPECT_TRUE(pencere_.kayit.contains("odaktaMi?"));
   EXPECT_TRUE(pencere_.kayit.contains("sinirlariAl?"));
+  EXPECT_TRUE(pencere_.kayit.contains("kilitle(true)"));
 
   gevsek_ = true;
   kilit_.c.clear();
@@ -291,6 +298,7 @@ TEST_F(KorumaTest, KorumaGevsekKilitte) {
   EXPECT_EQ(kilit_.c, QStringList{"birak"});
   EXPECT_FALSE(pencere_.kayit.contains("odaktaMi?"));  // no forcing to the front
   EXPECT_TRUE(pencere_.kayit.contains("sinirlariAl?"));  // but still covering
+  EXPECT_TRUE(pencere_.kayit.contains("kilitle(false)"));  // as an ordinary window
 
   kilit_.c.clear();
   pencere_.kayit.clear();

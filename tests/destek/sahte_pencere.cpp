@@ -33,6 +33,8 @@ QString SahtePencere::metin(const PencereKomutu& k) {
     case PencereIslemi::suruklemeyiBaslat: return "suruklemeyiBaslat";
     case PencereIslemi::yuzdur:
       return "yuzdur(" + b(k.bayrak) + (k.dikdortgen.isValid() ? ";" + r(k.dikdortgen) : "") + ")";
+    case PencereIslemi::kilitle:
+      return "kilitle(" + b(k.bayrak) + (k.dikdortgen.isValid() ? ";" + r(k.dikdortgen) : "") + ")";
     case PencereIslemi::odagiGeriVer: return "odagiGeriVer";
     case PencereIslemi::ortuler: {
       QStringList a;

@@ -15,7 +15,10 @@
 # take the pointer while locked, and the lock's own tabs still answer clicks.
 # In a session a focused full-screen "game" keeps the focus and the keys, yet the
 # panel and the mini counter stay in sight above it (their pixels on the screen), as
-# do a cashier message and the warning before the end; the time-up lock covers it.
+# do a cashier message and the warning before the end; the time-up lock covers it,
+# and a game that holds the keyboard and the pointer then is told of as fighting it.
+# The lock is no window of the window manager's: it takes the focus itself, and
+# another program's window mapped over it is under it again at once.
 set -u
 ISTEMCI=$1
 KASA_SIM=$2
@@ -124,6 +127,10 @@ calistirma_sayisi() { [ -f "$IZ" ] && wc -l < "$IZ" || echo 0; }
 masaustu() { xdotool get_desktop; }
 etkin() { xdotool getactivewindow 2>/dev/null; }
 etkin_mi() { [ "$(etkin)" = "$1" ]; }
+# The lock is no window of the window manager's: it holds the X server's input focus
+# itself, and the window manager's active window stays whatever it was.
+odak() { xdotool getwindowfocus -f 2>/dev/null; }
+odakta_mi() { [ "$(odak)" = "$1" ]; }
 # Is the point under a window of the client (a cover, or the lock in its frame)?
 istemcide_mi() {  # istemcide_mi X Y
   local w
@@ -234,7 +241,7 @@ geometri_bekle "$id" "$KILIT" 5 || hata "kilit birincil monitörü kaplamıyor: 
 kosul_bekle 3 hepsi_ortulu || hata "kilitliyken açık monitör var: $(ortu_durumu)"
 kosul_bekle 5 bash -c "grep -q '^\[kesu\] tuşlar kilit penceresinde' '$ISTEMCI_IZ'" ||
   hata "klavye tutulmadı: $(grep kesu "$ISTEMCI_IZ")"
-kosul_bekle 5 etkin_mi "$id" || hata "kilit etkin pencere değil: $(etkin)"
+kosul_bekle 5 odakta_mi "$id" || hata "kilit odakta değil: $(odak)"
 
 # --- Locked: the window manager's keys do nothing, the game gets no key.
 kilitli_tuslar() {  # kilitli_tuslar WHEN
@@ -243,7 +250,7 @@ kilitli_tuslar() {  # kilitli_tuslar WHEN
   o0=$(oyun_tuslari)
   xdotool windowfocus "$oyun" 2>/dev/null
   xdotool key F9
-  kosul_bekle 3 etkin_mi "$id" || hata "$1: kilit etkin pencere değil: $(etkin)"
+  kosul_bekle 3 odakta_mi "$id" || hata "$1: kilit odakta değil: $(odak)"
   # Every change of the active window is recorded while the window manager's keys go out.
   d0=$(masaustu)
   c0=$(calistirma_sayisi)
@@ -260,17 +267,26 @@ kilitli_tuslar() {  # kilitli_tuslar WHEN
   [ "$(oyun_tuslari)" = "$o0" ] || hata "$1: oyun tuş aldı: $(grep -A2 KeyPress "$OYUN_IZ" | tail -3)"
   [ "$(calistirma_sayisi)" = "$c0" ] || hata "$1: Super+E komutu çalıştı"
   [ "$(masaustu)" = "$d0" ] || hata "$1: masaüstü değişti ($d0 -> $(masaustu))"
-  if grep 'window id' "$casus" | grep -qv "$(printf '0x%x' "$id")\$"; then
+  if [ "$(grep 'window id' "$casus" | sort -u | wc -l)" -gt 1 ]; then
     hata "$1: etkin pencere değişti: $(sort -u "$casus" | tr '\n' ' ')"
   fi
-  etkin_mi "$id" || hata "$1: kilit etkin pencere değil: $(etkin)"
+  odakta_mi "$id" || hata "$1: kilit odakta değil: $(odak)"
 }
 kilitli_tuslar "kilitli"
 
-# Typing into the lock's member fields reaches the cashier.
+# A full-screen window another program maps over the lock is under it again at once.
+if ms=$("$TUTUCU" ustte "$id"); then
+  echo "üstüne açılan tam ekran pencerenin eşlenmesinden kilidin yeniden üstte olmasına: $ms ms"
+else
+  hata "üstüne açılan pencere 1 s içinde kilidin altına inmedi ($ms)"
+fi
+
+# Typing into the lock's member fields reaches the cashier; keys another program sends
+# there (XSendEvent) do not.
 # (The blocked keys above went to the lock itself, so the fields are emptied first.)
 xdotool mousemove 3336 444 click 1
 xdotool key ctrl+a BackSpace
+"$TUTUCU" gonder "$id" 55 || hata "tuşlar gönderilemedi"
 xdotool type --delay 30 "987654"
 xdotool mousemove 3336 568 click 1
 xdotool key ctrl+a BackSpace
@@ -327,7 +343,7 @@ if dlg=$(pencere_bekle "Yetkili girişi" 5); then
 else
   hata "yetkili penceresi ikinci kez açılmadı"
 fi
-kosul_bekle 3 etkin_mi "$id" || hata "yetkili penceresinden sonra kilit etkin değil: $(etkin)"
+kosul_bekle 3 odakta_mi "$id" || hata "yetkili penceresinden sonra kilit odakta değil: $(odak)"
 
 # --- Monitors change while locked: one removed and added back, then a new primary.
 xrandr --delmonitor sag
@@ -475,9 +491,25 @@ geometri_bekle "$id" "$PANEL" 5 || hata "ikinci oturumda panel yok: $(geometri "
 xdotool windowactivate "$tam" 2>/dev/null
 kosul_bekle 3 tam_etkin || hata "ikinci oturumda tam ekran oyun etkinleşmedi: $(etkin)"
 kosul_bekle 3 sayac_gorunur $PANEL || hata "ikinci oturumda panel oyunun altında"
+# The game holds the keyboard and the pointer as the time runs out: the lock cannot
+# take them and tells of the program that fights it, once for each; when that program
+# is gone (the clean-up ends it; here it lets go itself), the lock holds both.
+TUTAN_IZ=$(mktemp)
+"$TUTUCU" ikisi 10 >"$TUTAN_IZ" & BASLATILANLAR+=("$!")
+kosul_bekle 3 grep -q tutuldu "$TUTAN_IZ" || hata "oyun klavyeyi ve işaretçiyi tutamadı: $(cat "$TUTAN_IZ")"
+n0=$(kilit_satirlari)
 kasa_komut "kalan 1"
 geometri_bekle "$id" "$KILIT" 5 || hata "süre bitince kilit gelmedi: $(geometri "$id")"
 kosul_bekle 3 hepsi_ortulu || hata "süre bitince açık monitör var: $(ortu_durumu)"
+savasan() { grep -c "^\[kesu\] kilitle savaşan program: başka bir program $1 tutuyor" "$ISTEMCI_IZ"; }
+kosul_bekle 6 bash -c "[ \$(grep -c '^\[kesu\] kilitle savaşan program' '$ISTEMCI_IZ') -ge 2 ]" ||
+  hata "tutan oyun bildirilmedi: $(grep kesu "$ISTEMCI_IZ" | tail -4)"
+[ "$(savasan klavyeyi)" = 1 ] && [ "$(savasan işaretçiyi)" = 1 ] ||
+  hata "savaşan program bildirimleri: $(grep savaşan "$ISTEMCI_IZ")"
+kosul_bekle 10 bash -c "[ \$(grep -c '^\[kesu\] tuşlar kilit penceresinde' '$ISTEMCI_IZ') -gt $n0 ]" ||
+  hata "oyun bırakınca kilit klavyeyi tutmadı"
+tutulamaz klavye || hata "oyun bırakınca klavye boşta"
+tutulamaz isaretci || hata "oyun bırakınca işaretçi boşta"
 
 if [ "${BILESIK:-}" = picom ] && ! kill -0 "$BILESIK_PID"; then
   hata "picom oturum boyunca çalışmadı: $(tail -5 "$WM/bilesik")"
