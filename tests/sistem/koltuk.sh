@@ -157,6 +157,36 @@ adim "bitti: kilitli" kilitli_mi "$KUL" 10
 adim "bitti: müşterinin programları ve oyun bitti, masaüstü duruyor" temizlendi_mi
 adim "bağlantı günlüğünde temizlik satırı" bekle 5 _dosyada "$VERI/baglanti.log" 'oturum temizliği'
 
+# A program of the customer's that holds keyboard and pointer when the time is over: it
+# ends with the session, and the lock then holds both (a new grab finds them taken).
+TUTUCU=$YAPI/bin/x11_tutucu
+tutucu_hazir() { [ -x "$TUTUCU" ] && dosya_yaz /usr/local/bin/x11_tutucu 755 <"$TUTUCU"; }
+tutan_program() {
+  kullanici_arka "$KUL" /tmp/tutucu.log x11_tutucu ikisi 60 >/dev/null &&
+    bekle 5 _dosyada /tmp/tutucu.log '' && sleep 1 && [ -n "$(icerde pgrep -u "$KUL" -x x11_tutucu)" ]
+}
+_tutucu_yok() { [ -z "$(icerde pgrep -u "$KUL" -x x11_tutucu)" ]; }
+kilit_tutuyor() {
+  bekle 10 _tutucu_yok || { echo "tutan program yaşıyor" >&2; return 1; }
+  # The lock takes what the program let go within its next guard step.
+  bekle 5 _tutulmus klavye || { echo "klavye kilitte değil" >&2; return 1; }
+  bekle 5 _tutulmus isaretci || { echo "işaretçi kilitte değil" >&2; return 1; }
+}
+_tutulmus() {  # someone else (the lock) holds it: a new grab gets "taken" (3)
+  kullanici "$KUL" x11_tutucu "$1" >/dev/null 2>&1
+  [ $? = 3 ]
+}
+if tutucu_hazir; then
+  kasa_komut "ac 60"
+  adim "tutan program: oturum açıldı" kilit_acik_mi "$KUL" 15
+  adim "oturumda klavyeyi ve işaretçiyi tutan program" tutan_program
+  kasa_komut "kapat"
+  adim "bitti: kilitli" kilitli_mi "$KUL" 10
+  adim "bitti: tutan program bitti, kilit klavyeyi ve işaretçiyi tutuyor" kilit_tutuyor
+else
+  echo "x11_tutucu yok ($TUTUCU): tutan program denenmedi"
+fi
+
 # One try of the customer: a session opens, the try runs from the seat user's session,
 # the cashier closes the session, and the seat must be locked within 10 s.
 oturumda() {  # oturumda NAME FUNCTION
