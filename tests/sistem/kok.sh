@@ -27,7 +27,7 @@ BURASI=$(cd "$(dirname "$0")" && pwd)
 
 PAKETLER=(systemd systemd-sysv dbus libpam-systemd polkitd passwd
   lightdm lightdm-gtk-greeter xserver-xorg-core xserver-xorg-video-dummy openbox
-  xauth x11-utils x11-xserver-utils xdotool python3 gdb procps iproute2 psmisc
+  xauth x11-utils x11-xserver-utils xdotool xinput python3 gdb procps iproute2 psmisc
   ca-certificates)
 # shellcheck disable=SC2206
 PAKETLER+=(${VEK_SISTEM_EK:-})

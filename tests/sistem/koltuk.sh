@@ -100,6 +100,11 @@ adim "eski ayarlarla kasaya bağlandı" kasa_bekle "is seat 1" 30 || son
 adim "kilit ekranı" kilitli_mi "$KUL" 10 || son
 
 reddedildi() { ! "$@" >/dev/null 2>&1; }
+yeni_istemci() {  # yeni_istemci OLD_PID: another client process runs the seat
+  local p
+  p=$(istemci_pid "$KUL")
+  [ -n "$p" ] && [ "$p" != "$1" ]
+}
 _dosyada() { icerde grep -qF -- "$2" "$1" 2>/dev/null; }
 VERI=/var/lib/tarvento-vek/com.tarvento.tarventoVek/tarvento_vek
 AYAR_ONCE=$(dosya_oku "$VERI/ayar.json")
@@ -187,6 +192,69 @@ else
   echo "x11_tutucu yok ($TUTUCU): tutan program denenmedi"
 fi
 
+# A keylogger left running from the session: it ends with the session, and what the
+# next customer types into the lock reaches no file of the seat user's.
+GUNLUKCU=/home/$KUL/k.txt
+gunlukcu_baslat() {
+  kullanici_arka "$KUL" "$GUNLUKCU" xinput test-xi2 --root >/dev/null &&
+    bekle 5 _gunlukcu_calisiyor
+}
+_gunlukcu_calisiyor() { [ -n "$(icerde pgrep -u "$KUL" -x xinput)" ]; }
+_gunlukcu_yok() { ! _gunlukcu_calisiyor; }
+yazilan_dosyaya_gitmez() {
+  bekle 10 _gunlukcu_yok || { echo "tuş dinleyicisi yaşıyor" >&2; return 1; }
+  local once sonra
+  once=$(icerde stat -c %s "$GUNLUKCU")
+  kullanici "$KUL" xdotool type --delay 20 9876 >/dev/null 2>&1
+  sleep 1
+  sonra=$(icerde stat -c %s "$GUNLUKCU")
+  [ "$once" = "$sonra" ] || { echo "k.txt büyüdü: $once -> $sonra" >&2; return 1; }
+}
+kasa_komut "ac 60"
+adim "tuş dinleyicisi: oturum açıldı" kilit_acik_mi "$KUL" 15
+adim "oturumda xinput test-xi2 --root > ~/k.txt" gunlukcu_baslat
+kasa_komut "kapat"
+adim "bitti: kilitli" kilitli_mi "$KUL" 10
+adim "bitti: dinleyici bitti, kilide yazılan k.txt'ye gitmez" yazilan_dosyaya_gitmez
+
+# Time up ("doldu"): the customer may buy more time, so a game keeps running; a program
+# that cuts the lock off the X server (xkill in a loop) is ended at the first restart,
+# the game with it, and the seat stays locked.
+xkill_dongusu() {
+  local id
+  id=$(pencere_bul "$KUL" "tarvento VEK" "$(istemci_pid "$KUL")") || return 1
+  kullanici_arka "$KUL" /tmp/xkill.log sh -c 'for i in $(seq 30); do
+      for w in $(xdotool search --name "^tarvento VEK\$" 2>/dev/null); do xkill -id "$w" >/dev/null 2>&1; done
+      sleep 1
+    done' >/dev/null
+}
+_xkill_yok() { [ -z "$(icerde pgrep -u "$KUL" -f 'xdotool search|seq 30')" ]; }
+doldu_oyunu() {
+  istemci_hesabi sh -c 'printf "%s\0" "$1" "" /usr/bin/sleep 10011 >/run/tarvento-vek-istemci/oyun/8' sh "$KUL" &&
+    istemci_hesabi systemctl --no-ask-password start tarvento-vek-oyun@8.service
+}
+_oyun_suruyor() { [ "$(birim_durumu tarvento-vek-oyun@8.service)" = active ]; }
+_oyun_bitti() { ! _oyun_suruyor; }
+xkill_sonrasi() {
+  local eski=$1
+  bekle 20 yeni_istemci "$eski" || { echo "istemci yeniden başlamadı" >&2; return 1; }
+  bekle 15 _xkill_yok || { echo "xkill döngüsü yaşıyor" >&2; return 1; }
+  bekle 10 _oyun_bitti || { echo "oyun yaşıyor" >&2; return 1; }
+  kilitli_mi "$KUL" 15
+}
+kasa_komut "ac 60"
+adim "doldu: oturum açıldı" kilit_acik_mi "$KUL" 15
+adim "doldu: oturumda bir oyun" doldu_oyunu
+kasa_komut "kalan 2"
+adim "doldu: süre bitti, kilitli" kilitli_mi "$KUL" 10
+sleep 3
+adim "doldu: oyun sürüyor" _oyun_suruyor
+XKILL_ONCE=$(istemci_pid "$KUL")
+adim "doldu: xkill döngüsü başladı" xkill_dongusu
+adim "doldu: ilk yeniden başlamada xkill ve oyun bitti, kilitli" xkill_sonrasi "$XKILL_ONCE"
+kasa_komut "kapat"
+adim "doldu: bitti, kilitli" kilitli_mi "$KUL" 10
+
 # One try of the customer: a session opens, the try runs from the seat user's session,
 # the cashier closes the session, and the seat must be locked within 10 s.
 oturumda() {  # oturumda NAME FUNCTION
@@ -196,11 +264,6 @@ oturumda() {  # oturumda NAME FUNCTION
   adim "$ad" "$2"
   kasa_komut "kapat"
   adim "$ad: bitti, 10 s içinde kilitli" kilitli_mi "$KUL" 10
-}
-yeni_istemci() {  # yeni_istemci OLD_PID: another client process runs the seat
-  local p
-  p=$(istemci_pid "$KUL")
-  [ -n "$p" ] && [ "$p" != "$1" ]
 }
 
 # 1. The single-instance greeting imitated: the customer's listener takes 127.0.0.1:47809
