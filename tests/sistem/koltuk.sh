@@ -33,6 +33,12 @@ adim() {  # adim NAME CMD...: one step, PASS or FAIL with its time
     echo "PASS: $ad ($((SECONDS - basla)) s)"
   else
     echo "FAIL: $ad ($((SECONDS - basla)) s)"
+    # What the next look needs: the seat's unit, the sessions, the seat user's programs.
+    {
+      icerde systemctl status --no-pager -n 15 "$(istemci_birimi "$KUL")"
+      icerde loginctl list-sessions --no-legend
+      icerde ps -u "$KUL" -o pid=,stat=,args=
+    } 2>&1 | sed 's/^/  | /' | head -n 60
     HATA=1
     return 1
   fi
@@ -216,6 +222,26 @@ adim "oturumda xinput test-xi2 --root > ~/k.txt" gunlukcu_baslat
 kasa_komut "kapat"
 adim "bitti: kilitli" kilitli_mi "$KUL" 10
 adim "bitti: dinleyici bitti, kilide yazılan k.txt'ye gitmez" yazilan_dosyaya_gitmez
+
+# A full-screen window no window manager manages, raised every 100 ms: ended with the
+# session, the lock on top.
+USTTE='xmessage -geometry 1920x1080+0+0 ustte & p=$!
+sleep 1
+w=$(xdotool search --pid "$p" 2>/dev/null | head -n1)
+[ -n "$w" ] || exit 1
+xdotool windowunmap --sync "$w"; xdotool set_window --overrideredirect 1 "$w"; xdotool windowmap "$w"
+for i in $(seq 600); do xdotool windowraise "$w"; sleep 0.1; done'
+_ustte_calisiyor() { [ -n "$(icerde pgrep -u "$KUL" -x xmessage)" ]; }
+_ustte_yok() { ! _ustte_calisiyor; }
+ustte_pencere() {
+  kullanici_arka "$KUL" /tmp/ustte.log sh -c "$USTTE" >/dev/null && bekle 5 _ustte_calisiyor && sleep 1.5
+}
+ustte_bitti() { bekle 10 _ustte_yok && kilitli_mi "$KUL" 5; }
+kasa_komut "ac 60"
+adim "üstteki pencere: oturum açıldı" kilit_acik_mi "$KUL" 15
+adim "oturumda 100 ms'de bir öne çıkan tam ekran pencere" ustte_pencere
+kasa_komut "kapat"
+adim "bitti: pencere bitti, kilit en üstte" ustte_bitti
 
 # Time up ("doldu"): the customer may buy more time, so a game keeps running; a program
 # that cuts the lock off the X server (xkill in a loop) is ended at the first restart,
