@@ -383,6 +383,68 @@ zap_sonrasi() {
 }
 oturumda "Ctrl+Alt+Backspace" zap_sonrasi
 
+# A window manager of the customer's in openbox's place, mapping every window but the
+# client's, on a desktop whose session outlives its window manager (as under a session
+# manager); twice: a program takes the manager selection (any client may) and openbox
+# ends, and openbox's own restart action runs the customer's program in its process.
+# Either ends with the session, the session stays, and the lock needs no window manager
+# to cover the display and hold the keyboard.
+MASAUSTU_OTURUMU='#!/bin/sh
+# A session that outlives its window manager, as a session manager does.
+openbox &
+while :; do sleep 3600; done'
+oturum_yoneticili() {
+  dosya_yaz /usr/local/bin/vek-masaustu 755 <<<"$MASAUSTU_OTURUMU" &&
+    printf '[Desktop Entry]\nName=vek-masaustu\nExec=/usr/local/bin/vek-masaustu\nType=Application\n' |
+    dosya_yaz /usr/share/xsessions/vek-masaustu.desktop 644 &&
+    icerde sed -i 's/^autologin-session=.*/autologin-session=vek-masaustu/' \
+      /etc/lightdm/lightdm.conf.d/50-vek-sistem.conf &&
+    yeni_oturum
+}
+# LightDM restarted: wait for a session other than the one before.
+yeni_oturum() {
+  local b
+  b=$(oturum_bilgisi "$KUL") && ONCEKI_OTURUM=${b%% *} || ONCEKI_OTURUM=
+  sessiz oturum_ac "$KUL" 60 && bekle 60 _yeni_oturumda && bekle 10 _oturum_surecinde &&
+    OTURUM_SURECI=$(icerde pgrep -u "$KUL" -f /usr/local/bin/vek-masaustu) && [ -n "$OTURUM_SURECI" ]
+}
+_yeni_oturumda() { local b; b=$(oturum_bilgisi "$KUL") && [ "${b%% *}" != "$ONCEKI_OTURUM" ]; }
+_oturum_surecinde() { [ -n "$(icerde pgrep -u "$KUL" -x openbox)" ]; }
+_yerine_gecen_yok() { [ -z "$(icerde pgrep -u "$KUL" -f 'x11_tutucu yerine')" ]; }
+secimi_alan() {
+  kullanici_arka "$KUL" /tmp/yerine.log x11_tutucu yerine 120 >/dev/null &&
+    bekle 5 _dosyada /tmp/yerine.log yonetiyor && bekle 5 _openbox_yok
+}
+_openbox_yok() { ! _oturum_surecinde; }
+# openbox's Restart action with a command runs it in openbox's own process.
+yeniden_baslatma_eylemi() {
+  local ob
+  ob=$(icerde pgrep -u "$KUL" -x openbox) && [ -n "$ob" ] || return 1
+  kullanici "$KUL" sh -c 'mkdir -p ~/.config/openbox &&
+    sed "s|<keyboard>|<keyboard><keybind key=\"F12\"><action name=\"Restart\"><command>x11_tutucu yerine 120</command></action></keybind>|" \
+      /etc/xdg/openbox/rc.xml >~/.config/openbox/rc.xml && openbox --reconfigure' || return 1
+  sleep 1
+  kullanici "$KUL" xdotool key F12 >/dev/null 2>&1
+  bekle 5 _surec_programi "$ob" x11_tutucu
+}
+_surec_programi() { [ "$(icerde cat "/proc/$1/comm" 2>/dev/null)" = "$2" ]; }
+yonetici_bitti() {
+  bekle 10 _yerine_gecen_yok || { echo "müşterinin pencere yöneticisi yaşıyor" >&2; return 1; }
+  [ "$(icerde pgrep -u "$KUL" -f /usr/local/bin/vek-masaustu)" = "$OTURUM_SURECI" ] ||
+    { echo "oturum bitti" >&2; return 1; }
+  kilitli_mi "$KUL" 5 && bekle 5 _tutulmus klavye
+}
+if [ -x "$TUTUCU" ]; then
+  adim "oturumu pencere yöneticisinden uzun süren masaüstü" oturum_yoneticili &&
+    adim "yeni oturumda kilitli" kilitli_mi "$KUL" 30 &&
+    oturumda "yöneticinin seçimini alan, istemcinin pencerelerini eşlemeyen yönetici" secimi_alan &&
+    adim "bitti: yönetici bitti, oturum sürüyor, kilit klavyeyi tutuyor" yonetici_bitti &&
+    adim "yeni oturum (openbox ile)" yeni_oturum &&
+    adim "yeni oturumda kilitli" kilitli_mi "$KUL" 30 &&
+    oturumda "openbox'ın yeniden başlatma eylemiyle gelen yönetici" yeniden_baslatma_eylemi &&
+    adim "bitti: yönetici bitti, oturum sürüyor, kilit klavyeyi tutuyor" yonetici_bitti
+fi
+
 # A seat user with a dash in its name.
 adim "masa-2 kullanıcısı" kullanici_ekle masa-2
 icerde systemctl disable --now "$(istemci_birimi "$KUL")" >/dev/null 2>&1

@@ -6,6 +6,10 @@
 //   x11_tutucu yonetici SECONDS
 //     a window manager that never maps, moves or raises any window it is asked to, for
 //     the given seconds. Exit: 0, 3 when another window manager runs.
+//   x11_tutucu yerine SECONDS
+//     takes the running window manager's place (its manager selection, as any client
+//     may) and then maps every window but the seat client's, for the given seconds.
+//     Prints "yonetiyor" once in charge. Exit: 0, 3 when the old one did not go.
 //   x11_tutucu gonder WINDOW TEXT
 //     sends WINDOW the keys of TEXT (letters and digits) with XSendEvent, as a program
 //     of the session can, whichever window has the focus. Exit: 0, 4 a key not found.
@@ -16,10 +20,12 @@
 //     WINDOW again, 5 not.
 #include <xcb/xcb.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 namespace {
@@ -82,6 +88,101 @@ int yonet(xcb_connection_t* c, xcb_window_t kok, int sure) {
   while (Saat::now() < son) {
     while (xcb_generic_event_t* e = xcb_poll_for_event(c)) std::free(e);
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return 0;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* ad) {
+  auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(ad), ad), nullptr);
+  const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+  std::free(r);
+  return a;
+}
+
+// The seat client's windows, told by their class.
+bool istemcininMi(xcb_connection_t* c, xcb_window_t w) {
+  auto* r = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64), nullptr);
+  bool onun = false;
+  if (r) {
+    const char* v = static_cast<const char*>(xcb_get_property_value(r));
+    std::string sinif(v, static_cast<std::size_t>(xcb_get_property_value_length(r)));
+    for (char& k : sinif) k = static_cast<char>(std::tolower(static_cast<unsigned char>(k)));
+    onun = sinif.find("tarvento") != std::string::npos;
+  }
+  std::free(r);
+  return onun;
+}
+
+int yerineGec(xcb_connection_t* c, xcb_screen_t* ekran, int sure) {
+  const xcb_window_t kok = ekran->root;
+  const xcb_atom_t secim = atom(c, "WM_S0");
+  auto* sahip = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, secim), nullptr);
+  const xcb_window_t eski = sahip ? sahip->owner : XCB_NONE;
+  std::free(sahip);
+  const xcb_window_t w = xcb_generate_id(c);
+  const std::uint32_t maske[] = {1, XCB_EVENT_MASK_PROPERTY_CHANGE};
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, w, kok, -10, -10, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                    XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, maske);
+  if (eski != XCB_NONE) {
+    const std::uint32_t yapi = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, eski, XCB_CW_EVENT_MASK, &yapi);
+  }
+  // A real timestamp, from a property change of our own window.
+  xcb_change_property(c, XCB_PROP_MODE_APPEND, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
+  xcb_flush(c);
+  xcb_timestamp_t zaman = XCB_CURRENT_TIME;
+  while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
+    const bool oldu = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+    if (oldu) zaman = reinterpret_cast<xcb_property_notify_event_t*>(e)->time;
+    std::free(e);
+    if (oldu) break;
+  }
+  xcb_set_selection_owner(c, w, secim, zaman);
+  xcb_flush(c);
+  // The old one lets go of the root when it ends.
+  const std::uint32_t yonlendir =
+      XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  bool aldi = false;
+  for (int i = 0; i < 100 && !aldi; ++i) {
+    xcb_generic_error_t* hata = xcb_request_check(
+        c, xcb_change_window_attributes_checked(c, kok, XCB_CW_EVENT_MASK, &yonlendir));
+    aldi = hata == nullptr;
+    std::free(hata);
+    if (!aldi) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (!aldi) {
+    std::printf("eskisi-gitmedi\n");
+    return 3;
+  }
+  std::printf("yonetiyor\n");
+  std::fflush(stdout);
+  const auto son = Saat::now() + std::chrono::seconds(sure);
+  while (Saat::now() < son) {
+    xcb_generic_event_t* e = xcb_poll_for_event(c);
+    if (!e) {
+      if (xcb_connection_has_error(c)) return 4;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      continue;
+    }
+    const int tur = e->response_type & 0x7f;
+    if (tur == XCB_MAP_REQUEST) {
+      const xcb_window_t p = reinterpret_cast<xcb_map_request_event_t*>(e)->window;
+      if (!istemcininMi(c, p)) xcb_map_window(c, p);
+    } else if (tur == XCB_CONFIGURE_REQUEST) {
+      const auto* r = reinterpret_cast<xcb_configure_request_event_t*>(e);
+      if (!istemcininMi(c, r->window)) {
+        const std::uint32_t d[] = {static_cast<std::uint32_t>(r->x),
+                                   static_cast<std::uint32_t>(r->y), r->width, r->height};
+        xcb_configure_window(c, r->window,
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                 XCB_CONFIG_WINDOW_HEIGHT,
+                             d);
+      }
+    }
+    std::free(e);
+    xcb_flush(c);
   }
   return 0;
 }
@@ -183,11 +284,12 @@ int main(int argc, char** argv) {
   const bool isaretci = std::strcmp(kip, "isaretci") == 0;
   const bool ikisi = std::strcmp(kip, "ikisi") == 0;
   const bool yonetici = std::strcmp(kip, "yonetici") == 0;
+  const bool yerine = std::strcmp(kip, "yerine") == 0;
   const bool ust = std::strcmp(kip, "ustte") == 0;
   const bool gonderen = std::strcmp(kip, "gonder") == 0;
-  if (!(klavye || isaretci || ikisi || yonetici || (ust && argc > 2) || (gonderen && argc > 3))) {
+  if (!(klavye || isaretci || ikisi || yonetici || yerine || (ust && argc > 2) || (gonderen && argc > 3))) {
     std::fprintf(stderr,
-                 "kullanım: %s klavye|isaretci|ikisi [SANİYE] | yonetici SANİYE | "
+                 "kullanım: %s klavye|isaretci|ikisi [SANİYE] | yonetici|yerine SANİYE | "
                  "gonder PENCERE METİN | ustte PENCERE\n",
                  argv[0]);
     return 2;
@@ -202,6 +304,8 @@ int main(int argc, char** argv) {
   int kod = 0;
   if (yonetici) {
     kod = yonet(c, ekran->root, sure);
+  } else if (yerine) {
+    kod = yerineGec(c, ekran, sure);
   } else if (gonderen) {
     kod = gonder(c, ekran->root, static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)),
                  argv[3]);
