@@ -6,7 +6,11 @@
 #   bash bench/soak.sh [MINUTES]
 #   VEK_SOAK_TOHUM=N repeats a run's choices; VEK_SOAK_ISTEMCI=PATH soaks another build
 #   of the client (the sanitizer checks then find nothing to read).
-# Checks, reported in build/soak/rapor.txt and as the exit status: the client never
+#   VEK_SOAK_KLASOR=DIR the logs and report (default build/soak), so soaks can run side
+#   by side; VEK_SOAK_ASAN_DIZIN=DIR the sanitizer build (default build-asan) and
+#   VEK_SOAK_DIZIN=DIR the build kasa-sim comes from (default build), configured if new;
+#   VEK_SOAK_SARICI="CMD ARGS" starts the client under CMD (e.g. "heaptrack -o FILE").
+# Checks, reported in KLASOR/rapor.txt and as the exit status: the client never
 # dies and the sanitizers report nothing; after every dropped link the seat says hello
 # again within 4 s (3 s retry plus slack); the cashier keeps seeing one seat; memory
 # stays flat (resident size sampled every 10 s).
@@ -18,19 +22,33 @@ DAKIKA=${1:-10}
 [[ "$DAKIKA" =~ ^[0-9]+$ ]] && [ "$DAKIKA" -ge 1 ] && [ "$DAKIKA" -le 600 ] ||
   { echo "kullanım: bench/soak.sh [DAKİKA 1..600]" >&2; exit 2; }
 if [ -z "${VEK_IZOLE:-}" ]; then
+  # The presets' cache variables by hand, so that any folder can hold the build.
   if [ -z "${VEK_SOAK_ISTEMCI:-}" ]; then
-    [ -f build-asan/CMakeCache.txt ] || cmake --preset asan >/dev/null
-    cmake --build build-asan -j2 --target tarvento_vek >/dev/null
+    ASAN_DIZIN=${VEK_SOAK_ASAN_DIZIN:-build-asan}
+    [ -f "$ASAN_DIZIN/CMakeCache.txt" ] || cmake -S . -B "$ASAN_DIZIN" -G Ninja \
+      -DCMAKE_BUILD_TYPE=Debug -DVEK_ASAN=ON -DVEK_UNITY=ON >/dev/null
+    cmake --build "$ASAN_DIZIN" -j2 --target tarvento_vek >/dev/null
+    VEK_SOAK_ISTEMCI=$ASAN_DIZIN/bin/tarvento_vek
   fi
-  [ -f build/CMakeCache.txt ] || cmake --preset release >/dev/null
-  cmake --build build -j2 --target kasa-sim >/dev/null
+  DIZIN=${VEK_SOAK_DIZIN:-build}
+  [ -f "$DIZIN/CMakeCache.txt" ] || cmake -S . -B "$DIZIN" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$DIZIN" -j2 --target kasa-sim >/dev/null
+  export VEK_SOAK_ISTEMCI VEK_SOAK_KASA
+  VEK_SOAK_ISTEMCI=$(realpath "$VEK_SOAK_ISTEMCI")
+  VEK_SOAK_KASA=$(realpath "$DIZIN/bin/kasa-sim")
   export VEK_IZOLE=1
   exec bash tests/e2e/ag_izole.sh bash "$0" "$@"
 fi
 source tests/e2e/xvfb.sh
 source tests/e2e/kasa_sim.sh
 
-KLASOR=$PWD/build/soak
+KLASOR=$(realpath -m "${VEK_SOAK_KLASOR:-$PWD/build/soak}")
+# Emptied first: only a folder that is new, empty or an earlier soak's.
+if [ -d "$KLASOR" ] && [ -n "$(ls -A "$KLASOR")" ] && [ ! -e "$KLASOR/eylemler.log" ]; then
+  echo "soak.sh: $KLASOR bir soak klasörü değil" >&2
+  exit 2
+fi
 rm -rf "$KLASOR"
 mkdir -p "$KLASOR"
 RAPOR=$KLASOR/rapor.txt
@@ -55,22 +73,51 @@ AYAR=$AYAR_KLASORU/ayar.json
 # The cashier's output, each line stamped with the monotonic clock (seconds).
 BORU=$KLASOR/kasa.boru
 mkfifo "$BORU"
-build/bin/kasa-sim --duyuru-araligi 1000 --onay-gecikme 1500 --kapanis-gecikme 5000 \
+"$VEK_SOAK_KASA" --duyuru-araligi 1000 --onay-gecikme 1500 --kapanis-gecikme 5000 \
   < "$BORU" > >(exec perl -MTime::HiRes=clock_gettime,CLOCK_MONOTONIC \
     -ne 'BEGIN{$|=1} printf "%.3f %s", clock_gettime(CLOCK_MONOTONIC), $_' > "$KASA_LOG") 2>&1 &
 KASA_PID=$!
 BASLATILANLAR+=("$KASA_PID")
 exec 7> "$BORU"
 
-# halt_on_error: the first finding ends the client, and the soak sees it die.
-# Leaks are not checked: Qt keeps some memory until exit on purpose.
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=0:quarantine_size_mb=32:log_path=$KLASOR/asan"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$KLASOR/ubsan"
-ISTEMCI_YOLU=${VEK_SOAK_ISTEMCI:-build-asan/bin/tarvento_vek}
-"$ISTEMCI_YOLU" > "$KLASOR/istemci.log" 2>&1 &
+ISTEMCI_YOLU=$VEK_SOAK_ISTEMCI
+SANITIZER=""
+# Not grep -q: nm cut off mid-list would fail the pipe.
+if nm -D "$ISTEMCI_YOLU" 2>/dev/null | grep ' __asan_init$' >/dev/null; then SANITIZER=1; fi
+YIGIN=$KLASOR/yigin
+if [ -n "$SANITIZER" ]; then
+  # halt_on_error: the first finding ends the client, and the soak sees it die. Leaks
+  # are looked for once, at the end, while the client still runs (bench/soak_yigin.c),
+  # not at exit, where Qt's process-lifetime memory would count.
+  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:leak_check_at_exit=0:quarantine_size_mb=32:log_path=$KLASOR/asan${VEK_SOAK_ASAN_EK:+:$VEK_SOAK_ASAN_EK}"
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$KLASOR/ubsan"
+  cc -shared -fPIC -O1 -pthread -o "$KLASOR/soak_yigin.so" bench/soak_yigin.c
+  # The sanitizer's runtime must come first.
+  export LD_PRELOAD
+  LD_PRELOAD="$(ldd "$ISTEMCI_YOLU" | awk '/libasan/{print $3}'):$KLASOR/soak_yigin.so"
+  export VEK_YIGIN_DOSYA=$YIGIN
+fi
+# shellcheck disable=SC2086
+${VEK_SOAK_SARICI:-} "$ISTEMCI_YOLU" > "$KLASOR/istemci.log" 2>&1 &
 ISTEMCI=$!
+SARICI=$ISTEMCI
 BASLATILANLAR+=("$ISTEMCI")
-unset ASAN_OPTIONS UBSAN_OPTIONS
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS LD_PRELOAD VEK_YIGIN_DOSYA
+if [ -n "${VEK_SOAK_SARICI:-}" ]; then
+  # The client is a child of the wrapper: memory and liveness are read from it.
+  ad=$(basename "$ISTEMCI_YOLU" | cut -c1-15)
+  ISTEMCI=""
+  for _ in $(seq 300); do
+    for p in $(ps -o pid= --ppid "$SARICI" 2>/dev/null); do
+      [ "$(cat "/proc/$p/comm" 2>/dev/null)" = "$ad" ] && ISTEMCI=$p
+    done
+    [ -n "$ISTEMCI" ] && break
+    sleep 0.1
+  done
+  [ -n "$ISTEMCI" ] || dur "sarıcının altında istemci bulunamadı"
+  BASLATILANLAR+=("$ISTEMCI")
+fi
 
 # The seat's last link event: "bagli" after a greeting, "kopuk" after a drop.
 baglanti() {
@@ -97,8 +144,11 @@ kod_bekle() {  # the seat has stored the new pairing code
 pencere_bekle "tarvento VEK" 60 >/dev/null || dur "istemci penceresi görünmedi"
 bagli_bekle 60 || dur "istemci kasaya bağlanmadı"
 
+# Seconds, resident MB; in the sanitizer build also the allocator's live, held, free and
+# unmapped MB.
 ( while kill -0 "$ISTEMCI" 2>/dev/null; do
-    printf '%s %s\n' "$(gecen)" "$(awk '/^VmRSS:/{printf "%.1f", $2 / 1024}' "/proc/$ISTEMCI/status" 2>/dev/null)"
+    printf '%s %s %s\n' "$(gecen)" "$(awk '/^VmRSS:/{printf "%.1f", $2 / 1024}' "/proc/$ISTEMCI/status" 2>/dev/null)" \
+      "$(awk '{printf "%.1f %.1f %.1f %.1f", $1 / 1048576, $2 / 1048576, $3 / 1048576, $4 / 1048576}' "$YIGIN" 2>/dev/null)"
     sleep 10
   done ) > "$RSS_LOG" &
 BASLATILANLAR+=("$!")
@@ -258,14 +308,23 @@ if [ -z "$OLUM" ]; then
   MASALAR=$(tail -n +"$((satir + 1))" "$KASA_LOG" | grep -a -E '^[0-9.]+ (seat [0-9]+  |no seats)' || true)
   kill -0 "$ISTEMCI" 2>/dev/null || OLUM="istemci $(gecen). saniyede kapandı"
 fi
+SIZINTI=""
+if [ -z "$OLUM" ] && [ -n "$SANITIZER" ]; then
+  touch "$YIGIN.sizinti"
+  for _ in $(seq 1200); do
+    [ -s "$YIGIN.bitti" ] && break
+    sleep 0.1
+  done
+  SIZINTI=$(cat "$YIGIN.bitti" 2>/dev/null || echo yok)
+fi
 # Ending the client drops its link too: that drop is not the seat's doing.
 SON_SATIR=$(wc -l < "$KASA_LOG")
 if [ -z "$OLUM" ]; then
   kill "$ISTEMCI"
-  wait "$ISTEMCI" 2>/dev/null || true
+  wait "$SARICI" 2>/dev/null || true
 else
   kod=0
-  wait "$ISTEMCI" 2>/dev/null || kod=$?
+  wait "$SARICI" 2>/dev/null || kod=$?
   OLUM+=" (çıkış kodu $kod)"
 fi
 kill "$KASA_PID" 2>/dev/null || true
@@ -281,7 +340,10 @@ HATA=0
   echo
   echo "1. Client process"
   if [ -n "$OLUM" ]; then echo "   DIED: $OLUM"; HATA=1; else echo "   alive to the end"; fi
-  bulgular=$(cat "$KLASOR"/asan.* "$KLASOR"/ubsan.* 2>/dev/null; grep -E 'ERROR: AddressSanitizer|runtime error:|SUMMARY: ' "$KLASOR/istemci.log" || true)
+  # What the end's request writes (totals, live heap, leaks) is for sections 4 and 5.
+  bulgular=$(awk '/^Stats: |^Live Heap Allocations|ERROR: LeakSanitizer/ { nextfile } { print }' \
+    "$KLASOR"/asan.* 2>/dev/null
+    cat "$KLASOR"/ubsan.* 2>/dev/null; grep -E 'ERROR: AddressSanitizer|runtime error:|SUMMARY: ' "$KLASOR/istemci.log" || true)
   if [ -n "$bulgular" ]; then
     echo "   sanitizer findings (whole reports: $KLASOR/asan.*, ubsan.*):"
     grep -E 'ERROR|runtime error|SUMMARY|^ +#[0-9] ' <<<"$bulgular" | head -n 24 | cut -c1-200 |
@@ -327,25 +389,53 @@ HATA=0
     HATA=1
   fi
   echo
-  echo "4. Resident memory (VmRSS), every 10 s"
-  awk '{ printf "   %4d:%02d  %7.1f MB  ", $1 / 60, $1 % 60, $2; for (i = 0; i < $2 / 10; i++) printf "#"; print "" }' "$RSS_LOG"
+  if [ -n "$SANITIZER" ]; then
+    echo "4. Memory, every 10 s: the sanitizer allocator's live bytes (judged) and resident size"
+    sutun=3
+  else
+    echo "4. Resident memory (VmRSS), every 10 s"
+    sutun=2
+  fi
+  awk -v s=$sutun '{ printf "   %4d:%02d  %7.1f MB  ", $1 / 60, $1 % 60, $s
+    for (i = 0; i < $s / 10; i++) printf "#"
+    if (s == 3) printf "  (resident %.1f, held %.1f MB)", $2, $4
+    print "" }' "$RSS_LOG"
   # From the second minute (a third of a short run) on: start-up and first caches are
   # done. Floods move the figure by several MB either way, so a minute's average at
   # each end is compared, and the straight-line trend is shown beside it.
-  awk -v taban=$(( DAKIKA >= 3 ? 120 : DAKIKA * 20 )) '
-    $2 == "" || $1 < taban { next }
-    { n++; t[n] = $1; r[n] = $2; sx += $1; sy += $2; sxx += $1 * $1; sxy += $1 * $2 }
+  awk -v s=$sutun -v taban=$(( DAKIKA >= 3 ? 120 : DAKIKA * 20 )) '
+    $s == "" || $1 < taban { next }
+    { n++; t[n] = $1; r[n] = $s; sx += $1; sy += $s; sxx += $1 * $1; sxy += $1 * $s }
     END {
-      if (n < 3) { print "   too few samples"; exit }
+      if (n < 3) { print "   too few samples"; exit 1 }
       k = n >= 12 ? 6 : int(n / 3)
       for (i = 1; i <= k; i++) { bas += r[i]; son += r[n - k + i] }
       bas /= k; son /= k
-      egim = (n * sxy - sx * sy) / (n * sxx - sx * sx) * 60
-      printf "   from %d:%02d to %d:%02d (averages of %d samples at each end): %.1f -> %.1f MB, growth %+.1f MB (%+.1f %%); trend %+.2f MB/min\n",
+      egim = (n * sxy - sx * sy) / (n * sxx - sx * sx) * 3600
+      printf "   from %d:%02d to %d:%02d (averages of %d samples at each end): %.1f -> %.1f MB, growth %+.1f MB (%+.1f %%); trend %+.2f MB/h\n",
         t[1] / 60, t[1] % 60, t[n] / 60, t[n] % 60, k, bas, son, son - bas, (son - bas) * 100 / bas, egim
       if (son - bas > bas * 0.05) { print "   GROWING (more than 5 %)"; exit 1 }
       print "   flat (within 5 %)"
     }' "$RSS_LOG" || HATA=1
+  if [ -n "$SANITIZER" ]; then
+    echo
+    echo "5. Leaks: LeakSanitizer once at the end, the client still running (tests/lsan.supp)"
+    sizinti=$(awk '/ERROR: LeakSanitizer/ { p = 1 } p' "$KLASOR"/asan.* 2>/dev/null || true)
+    if [ -n "$OLUM" ]; then
+      echo "   not looked for: the client had died"
+    elif [ "$SIZINTI" = yok ]; then
+      echo "   LeakSanitizer did not answer within 120 s"
+      HATA=1
+    elif [ -n "$sizinti" ]; then
+      grep -E 'SUMMARY' <<<"$sizinti" | sed 's/^/   /'
+      echo "   largest (whole report: $KLASOR/asan.*):"
+      grep -E '^(Direct|Indirect) leak|^ +#[0-9] ' <<<"$sizinti" | head -n 40 | cut -c1-200 |
+        sed 's/^ */     /' || true
+      HATA=1
+    else
+      echo "   none"
+    fi
+  fi
   echo
   if [ "$HATA" = 0 ]; then echo "VERDICT: PASS"; else echo "VERDICT: FAIL"; fi
   echo "Logs: $KLASOR (kasa.log stamped with the monotonic clock, eylemler.log, istemci.log, rss.txt)"
