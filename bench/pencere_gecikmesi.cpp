@@ -23,6 +23,7 @@
 #include "app/screens/vek_app.h"
 #include "runner/ana_pencere.h"
 #include "runner/qt_pencere_kontrol.h"
+#include "runner/x11_yerel_kilit.h"
 #include "runner/x11_yuzen_pencere.h"
 #include "tests/destek/ekran_karesi.h"
 #include "tests/destek/sahte_kasa.h"
@@ -234,12 +235,16 @@ int main(int argc, char** argv) {
 
   auto* pencere = new AnaPencere;
   auto* kontrol = new QtPencereKontrol(pencere);
-  X11YuzenPencere yuzen;  // as in the client
+  // As in the client: the key lock and its guard of the stacking, the floating
+  // window's guard.
+  X11YerelKilit yerelKilit(pencere);
+  X11YuzenPencere yuzen;
   kontrol->destekAyarla(&yuzen);
   QtEkranBilgisi ekranlar;
   VekBaglami baglam{
       ayar,    saat,    *kontrol, ekranlar, true, QStringLiteral("bench"), QStringLiteral("0"),
       nullptr, nullptr, {},       {}};
+  baglam.yerelKilit = &yerelKilit;
   pencereyiHazirla(*kontrol, [] {});
   auto* ana = static_cast<AnaEkran*>(VekApp::anaEkranYap(baglam, pencere));
   pencere->icerikKoy(ana);
@@ -330,10 +335,29 @@ int main(int argc, char** argv) {
   std::vector<double> tumPencere, tumIlkKare;
   int ilkKareYok = 0;
   std::optional<Gozcu> gozcu;
+  // BENCH_IZ=1: every change on stderr (its number, seconds since the start, its time),
+  // to find a slow one in a trace of the process.
+  const bool iz = qEnvironmentVariableIsSet("BENCH_IZ");
+  QElapsedTimer baslangic;
+  baslangic.start();
+  int degisimNo = 0;
+  auto yaz = [&](const std::string& ad, const char* ne, std::optional<double> ms) {
+    if (!iz) return;
+    if (ms) {
+      std::fprintf(stderr, "iz %4d %9.3f s %-13s %s %.2f ms\n", degisimNo,
+                   baslangic.nsecsElapsed() / 1e9, ad.c_str(), ne, *ms);
+    } else {
+      std::fprintf(stderr, "iz %4d %9.3f s %-13s %s yok\n", degisimNo,
+                   baslangic.nsecsElapsed() / 1e9, ad.c_str(), ne);
+    }
+  };
   // One change: `yap` starts it (a frame from the cashier, or the customer's press),
   // then the wait for the window; with the watcher also the first complete frame.
   auto degis = [&](const std::function<void()>& yap, const Hedef& h, const std::string& ad) {
     dinlen(150);
+    ++degisimNo;
+    if (iz) std::fprintf(stderr, "iz %4d %9.3f s %-13s başladı\n", degisimNo,
+                         baslangic.nsecsElapsed() / 1e9, ad.c_str());
     t.start();
     const auto t0 = Zaman::now();
     if (gozcu) gozcu->kur(h.dikdortgen, t0);
@@ -343,6 +367,7 @@ int main(int argc, char** argv) {
                    bildirilen.x(), bildirilen.y(), bildirilen.width(), bildirilen.height());
       return false;
     }
+    yaz(ad, "yerleşti", pencereMs);
     if (!gozcu) {
       pencereler[ad].push_back(*pencereMs);
       tumPencere.push_back(*pencereMs);
@@ -353,6 +378,7 @@ int main(int argc, char** argv) {
     dinlen(1000);
     const auto b = gozcu->yakala(h.dikdortgen);
     const auto ms = a && b ? gozcu->ilkTamKare(*a, *b) : std::nullopt;
+    yaz(ad, "ilk tam kare", ms);
     if (!ms) {
       ++ilkKareYok;
     } else {
