@@ -5,14 +5,15 @@
 # MONITOR=3: three 1920x1080 monitors side by side, the primary in the middle (the lock
 # on it, covers on the other two).
 # Runs in a network namespace of its own when possible (the demo cashier uses the
-# fixed ports).
+# fixed ports). YAPI: the build folder (default build/, the release preset's).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+export YAPI=${YAPI:-build}
 SURE=${1:-30}
 shift || true
 GORUNUMLER=("${@:-kilit}")
 if [ -z "${VEK_IZOLE:-}" ]; then
-  cmake --build --preset release --target tarvento_vek kasa-sim bench_taban >/dev/null
+  cmake --build "$YAPI" --target tarvento_vek kasa-sim bench_taban >/dev/null
   export VEK_IZOLE=1
   exec bash tests/e2e/ag_izole.sh bash "$0" "$SURE" "${GORUNUMLER[@]}"
 fi
@@ -28,7 +29,7 @@ if [ "${MONITOR:-1}" = 3 ]; then
 else
   xvfb_baslat 1920x1080x24 || exit 1
 fi
-build/bin/bench_taban & taban=$!
+"$YAPI/bin/bench_taban" & taban=$!
 BASLATILANLAR+=("$taban")
 pencere_bekle taban 10 >/dev/null
 sleep 2
@@ -36,8 +37,8 @@ TABAN=$(olc "$taban" "$SURE")
 kill "$taban"
 
 demo_ev
-kasa_baslat build/bin/kasa-sim --duyuru-araligi 1000 --onay-gecikme -1 --sessiz
-build/bin/tarvento_vek & istemci=$!
+kasa_baslat "$YAPI/bin/kasa-sim" --duyuru-araligi 1000 --onay-gecikme -1 --sessiz
+"$YAPI/bin/tarvento_vek" & istemci=$!
 BASLATILANLAR+=("$istemci")
 pencere_bekle "tarvento VEK" 10 >/dev/null
 kasa_bekle "is seat 1" 15 || true

@@ -4,13 +4,22 @@
 # (1920x1080). Builds the release preset first and runs in a network namespace of its
 # own when possible (the demo cashier uses the fixed ports).
 #   bash bench/hepsi.sh
+# YAPI: the build folder (default build/, the release preset's); another one is
+# configured like it when it has no build yet.
 # Figures are printed, never asserted; the verdict column compares them with the
 # targets. Run it on a quiet machine: other builds running alongside skew the figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+export YAPI=${YAPI:-build}
 if [ -z "${VEK_IZOLE:-}" ]; then
-  [ -f build/CMakeCache.txt ] || cmake --preset release >/dev/null
-  cmake --build build -j2 --target tarvento_vek kasa-sim bench_taban bench_acilis \
+  if [ ! -f "$YAPI/CMakeCache.txt" ]; then
+    if [ "$YAPI" = build ]; then
+      cmake --preset release >/dev/null
+    else
+      cmake -S . -B "$YAPI" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    fi
+  fi
+  cmake --build "$YAPI" -j2 --target tarvento_vek kasa-sim bench_taban bench_acilis \
     bench_durum_gecikmesi bench_pencere_gecikmesi bench_yakalama >/dev/null
   export VEK_IZOLE=1
   exec bash tests/e2e/ag_izole.sh bash "$0" "$@"
@@ -18,7 +27,7 @@ fi
 source tests/e2e/xvfb.sh
 source tests/e2e/kasa_sim.sh
 source bench/olcum.sh
-BIN=build/bin
+BIN=$YAPI/bin
 ACILIS_TUR=3
 ACILIS_TEKRAR=5
 BEKLEME=10   # seconds on the lock screen before the memory is read
