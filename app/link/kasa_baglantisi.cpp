@@ -21,6 +21,15 @@ constexpr int kOlayBasinaDatagram = 64;  // a datagram flood cannot hold the loo
 constexpr char kKapanisAlindi[] = "vekKapanisAlindi";
 constexpr char kKendiKapatti[] = "vekKendiKapatti";  // the seat's own reason for the end
 constexpr qint64 kDilimMs = 20;               // handling time per pass of the event loop
+
+// The socket's error signal; Qt 6.5 renamed it (the old name is deprecated there).
+auto kasaHataSinyali() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  return &QWebSocket::errorOccurred;
+#else
+  return QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error);
+#endif
+}
 }  // namespace
 
 QString KasaBaglantisi::araniyorMetni() {
@@ -141,9 +150,9 @@ void KasaBaglantisi::baglan() {
   ws->setMaxAllowedIncomingMessageSize(kEnBuyukCerceve);
   deneme_ = ws;
   connect(ws, &QWebSocket::connected, this, [this, ws, hedef] { acildi(ws, hedef); });
-  connect(
-      ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
-      [this, ws, hedef](QAbstractSocket::SocketError) { basarisiz(ws, hedef, ws->errorString()); });
+  connect(ws, kasaHataSinyali(), this, [this, ws, hedef](QAbstractSocket::SocketError) {
+    basarisiz(ws, hedef, ws->errorString());
+  });
   connect(ws, &QWebSocket::disconnected, this, [this, ws, hedef] {
     basarisiz(ws, hedef,
               ws->errorString().isEmpty() ? QStringLiteral("bağlantı kapandı") : ws->errorString());
@@ -181,12 +190,11 @@ void KasaBaglantisi::acildi(QWebSocket* ws, const QString& hedef) {
   connect(ws, &QWebSocket::textMessageReceived, this, [this, ws](const QString& metin) {
     if (ws == kanal_) kuyrugaAl(metin);
   });
-  connect(ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
-          [this, ws](QAbstractSocket::SocketError) {
-            ayar_.gunluk(QStringLiteral("bağlantı hatası: ") + ws->errorString());
-            ws->disconnect(this);  // the first error ends the subscription
-            koptu(ws);
-          });
+  connect(ws, kasaHataSinyali(), this, [this, ws](QAbstractSocket::SocketError) {
+    ayar_.gunluk(QStringLiteral("bağlantı hatası: ") + ws->errorString());
+    ws->disconnect(this);  // the first error ends the subscription
+    koptu(ws);
+  });
   connect(ws, &QWebSocket::disconnected, this, [this, ws] { koptu(ws); });
 
   merhaba();

@@ -81,17 +81,23 @@ void KesuSahiplik::sor(const QString& makineKimligi, const QString& anahtar, con
 
   auto d = std::make_shared<Soru>();
   acikSorular_.push_back(d);
-  auto bitir = [this, d, cevap](std::optional<Json> sonuc) {
+  // The answer by pointer (none: null): GCC 13 and later take the move of an empty
+  // std::optional<Json> for a read of an uninitialised value.
+  auto bitir = [this, d, cevap](Json* sonuc) {
     if (d->bitti) return;
     d->bitti = true;
     saat_.iptal(d->sinir);
     std::erase(acikSorular_, d);
     if (d->ag) d->ag->deleteLater();  // drops any open connection with it
-    cevap(std::move(sonuc));
+    if (sonuc) {
+      cevap(std::move(*sonuc));
+    } else {
+      cevap(std::nullopt);
+    }
   };
   auto zamanAsimi = [d, bitir] {
     if (d->yanit) d->yanit->abort();
-    bitir(std::nullopt);
+    bitir(nullptr);
   };
   // Connecting may take 8 s; once the request is out, the answer has 12 s.
   d->sinir = saat_.birKez(kBaglantiSiniriMs, zamanAsimi);
@@ -120,11 +126,11 @@ void KesuSahiplik::sor(const QString& makineKimligi, const QString& anahtar, con
       if (d->cokBuyuk ||
           (cevapNesnesi->error() != QNetworkReply::NoError &&
            cevapNesnesi->attribute(QNetworkRequest::HttpStatusCodeAttribute).isNull())) {
-        return bitir(std::nullopt);  // no answer at all
+        return bitir(nullptr);  // no answer at all
       }
       const int durum = cevapNesnesi->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
       const QByteArray govde = cevapNesnesi->read(kEnFazlaGovde + 1);
-      if (govde.size() > kEnFazlaGovde) return bitir(std::nullopt);
+      if (govde.size() > kEnFazlaGovde) return bitir(nullptr);
       if (durum != 200) {
         // Once per change: a service that keeps failing must not fill the log and push
         // the connection events out of it.
@@ -133,12 +139,12 @@ void KesuSahiplik::sor(const QString& makineKimligi, const QString& anahtar, con
           gunluk_->gunluk(QStringLiteral("KESU sahiplik sorusu: ") + QString::number(durum) + u' ' +
                           kisaGovde(govde));
         }
-        return bitir(std::nullopt);
+        return bitir(nullptr);
       }
       yazilanDurum_.reset();
       auto j = jsonCoz(std::string_view(govde.constData(), static_cast<size_t>(govde.size())));
-      if (!j || !j->is_object()) return bitir(std::nullopt);
-      bitir(std::move(*j));
+      if (!j || !j->is_object()) return bitir(nullptr);
+      bitir(&*j);
     });
   });
 }

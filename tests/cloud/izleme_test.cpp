@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <unistd.h>
 
@@ -136,7 +137,7 @@ class IzlemeTest : public ::testing::Test {
     return bekle([&] { return gidenler(iz) == 0; }, kBekleMs);
   }
 
-  test::ManuelSaat saat_{QDateTime(QDate(2026, 3, 1), QTime(14, 5, 9), Qt::UTC)};
+  test::ManuelSaat saat_{QDateTime(QDate(2026, 3, 1), QTime(14, 5, 9), QTimeZone::utc())};
   YerelHttps sunucu_;
   HttpCevabi surumCevabi_{404, "{}"};
 };

@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimeZone>
 
 #include <atomic>
 #include <optional>
@@ -43,7 +44,7 @@ Reklam r(const char* metin, const char* gorsel = "", bool tanitim = false) {
 }
 
 // "Now" for the table: 2026-03-01 14:00 UTC.
-const QDateTime kSimdi(QDate(2026, 3, 1), QTime(14, 0), Qt::UTC);
+const QDateTime kSimdi(QDate(2026, 3, 1), QTime(14, 0), QTimeZone::utc());
 
 TEST(ReklamBelgesi, GirislerinKurallari) {
   struct Durum {
@@ -144,7 +145,7 @@ class ReklamlarTest : public ::testing::Test {
   bool yuklemeBitti(Reklamlar& r) {
     return bekle([&] { return r.findChildren<BulutIstegi*>().isEmpty(); }, kBekleMs);
   }
-  test::ManuelSaat saat_{QDateTime(QDate(2026, 3, 1), QTime(14, 0), Qt::UTC)};
+  test::ManuelSaat saat_{QDateTime(QDate(2026, 3, 1), QTime(14, 0), QTimeZone::utc())};
 };
 
 TEST_F(ReklamlarTest, YuklemeSonuclari) {

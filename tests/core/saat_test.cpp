@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 namespace vek {
@@ -92,7 +93,7 @@ TEST(IsoZaman, OkumaVeYazma) {
   }
   const auto utc = IsoZaman::coz("2025-03-01T12:00:00Z");
   ASSERT_TRUE(utc);
-  EXPECT_EQ(utc->an.toUTC(), QDateTime(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC));
+  EXPECT_EQ(utc->an.toUTC(), QDateTime(QDate(2025, 3, 1), QTime(12, 0), QTimeZone::utc()));
 }
 
 }  // namespace

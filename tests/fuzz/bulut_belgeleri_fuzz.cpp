@@ -4,6 +4,7 @@
 #include "app/cloud/reklamlar.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy) {
   const std::string_view govde(reinterpret_cast<const char*>(veri), boy);
-  static const QDateTime simdi = QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC);
+  static const QDateTime simdi = QDateTime::fromSecsSinceEpoch(1'800'000'000, QTimeZone::utc());
   if (const auto liste = vek::reklamBelgesiniCoz(govde, simdi)) {
     for (const vek::Reklam& r : *liste) (void)r.metin.size();
   }

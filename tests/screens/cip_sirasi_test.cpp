@@ -4,6 +4,7 @@
 #include "app/screens/kit/tema.h"
 #include "app/screens/oyunlar.h"
 #include "app/screens/siparis.h"
+#include "tests/destek/etkin_pencere.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -32,7 +33,7 @@ struct Sira {
     sira->setGeometry(0, 0, en, 56);
     sira->ayarla(adlar, adlar.front(), [this](const QString& k) { secilen << k; });
     ebeveyn.show();
-    QApplication::setActiveWindow(&ebeveyn);
+    test::etkinlestir(&ebeveyn);
   }
   QScrollBar* cubuk() const { return sira->horizontalScrollBar(); }
   Cip* cip(int i) const { return sira->findChild<Cip*>(QStringLiteral("kategori:") + kAdlar[i]); }

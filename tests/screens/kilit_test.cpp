@@ -5,6 +5,7 @@
 #include "app/screens/reklam_alani.h"
 #include "app/screens/tam_ekran.h"
 #include "app/screens/kit/tema.h"
+#include "tests/destek/etkin_pencere.h"
 #include "tests/destek/manuel_saat.h"
 
 #include <gtest/gtest.h>
@@ -374,7 +375,7 @@ TEST(Kilit, YazilanlarYenidenCizimdeKalir) {
   o.kur();
   auto* no = o.bul<QLineEdit>("uyeNo");
   auto* sifre = o.bul<QLineEdit>("sifre");
-  QApplication::setActiveWindow(o.kilit.get());
+  test::etkinlestir(o.kilit.get());
   sifre->setFocus();
   QTest::keyClicks(no, QStringLiteral("42"));
   QTest::keyClicks(sifre, QStringLiteral("ab"));

@@ -4,6 +4,7 @@
 #include "app/screens/kit/kaydirma_alani.h"
 #include "app/screens/kit/metin_blogu.h"
 #include "app/screens/kit/tema.h"
+#include "tests/destek/etkin_pencere.h"
 #include "liste_yardim.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ struct Ortam {
     ekran = std::make_unique<Mesaj>(girdiler(std::move(mesajlar), bagli, bilgisayarMi));
     ekran->resize(348, 736);
     ekran->show();
-    QApplication::setActiveWindow(ekran.get());
+    test::etkinlestir(ekran.get());
     return *ekran;
   }
   void ayarla(std::vector<Json> mesajlar, bool bagli = true, bool bilgisayarMi = true) {

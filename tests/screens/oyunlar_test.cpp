@@ -4,6 +4,7 @@
 #include "app/screens/kit/dugme.h"
 #include "app/screens/kit/etiket.h"
 #include "app/screens/kit/tema.h"
+#include "tests/destek/etkin_pencere.h"
 #include "liste_yardim.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ struct Ortam {
     ekran = std::make_unique<Oyunlar>(girdiler(std::move(oyunlar), std::move(kurulu)));
     ekran->resize(860, 620);
     ekran->show();
-    QApplication::setActiveWindow(ekran.get());
+    test::etkinlestir(ekran.get());
     return *ekran;
   }
   void ayarla(std::vector<Json> oyunlar, std::optional<QSet<QString>> kurulu = {}) {
