@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs everything the client, its tools and its tests need on Debian 12.
+# Installs everything the client, its tools and its tests need on Debian 12 or 13.
+# The names are those both releases have; what differs is worked out from apt.
 # Safe to run again: does nothing when every package is already present.
 set -euo pipefail
 
@@ -29,16 +30,40 @@ PACKAGES=(
   x11-xserver-utils
   # host operations: a private bus with a fake login manager
   dbus-daemon dbus-bin python3-dbusmock
-  clang libclang-rt-14-dev
-  # making and checking the Debian package (systemd-analyze checks its units)
-  dpkg-dev file desktop-file-utils python3 systemd
+  clang
+  # making and checking the Debian package (systemd-analyze checks its units; the
+  # clean-up is tried on a throwaway user)
+  dpkg-dev file desktop-file-utils python3 systemd passwd
   # the package on a real Debian system booted in a container
   mmdebstrap systemd-container
 )
 # The package's polkit rule is JavaScript; its test runs it with node. Any node will do,
 # so Debian's is installed only when there is none.
 if ! command -v node >/dev/null 2>&1; then PACKAGES+=(nodejs); fi
-if [ "${1:-}" = calistir ]; then PACKAGES=("${CALISTIR[@]}"); fi
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+GUNCEL=0
+guncelle() { [ "$GUNCEL" = 1 ] || { $SUDO apt-get update -qq; GUNCEL=1; }; }
+
+# clang's sanitizer and fuzzer runtime is packaged per clang major version
+# (libclang-rt-14-dev on Debian 12, -19- on 13): the one of the clang installed, or else
+# of the clang apt would install.
+clang_surumu() {
+  if dpkg-query -W -f='${Status}' clang 2>/dev/null | grep -q "install ok installed"; then
+    dpkg-query -W -f='${Depends}' clang
+  else
+    apt-cache depends clang 2>/dev/null
+  fi | grep -o 'clang-[0-9]\+' | head -n1 | cut -d- -f2
+}
+if [ "${1:-}" = calistir ]; then
+  PACKAGES=("${CALISTIR[@]}")
+else
+  n=$(clang_surumu)
+  if [ -z "$n" ]; then guncelle; n=$(clang_surumu); fi
+  [ -n "$n" ] || { echo "install-deps: apt bir clang paketi bilmiyor" >&2; exit 1; }
+  PACKAGES+=("libclang-rt-$n-dev")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -52,9 +77,6 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
+guncelle
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
