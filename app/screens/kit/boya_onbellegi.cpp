@@ -1,5 +1,7 @@
 #include "boya_onbellegi.h"
 
+#include "tema.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -15,7 +17,7 @@ namespace {
 constexpr int kParcaKenari = 32;  // device pixels
 
 // Two opaque grounds the copy is checked on: the dark screens' and a light one.
-const QColor kKoyuZemin{0x10, 0x18, 0x27};
+const QColor kKoyuZemin = tema::kKabukArka;
 const QColor kAcikZemin{0xF4, 0xF6, 0xF8};
 
 // Layer i of w into an image, drawn the way a painter on w starts.

@@ -3,32 +3,148 @@
 #include <QColor>
 #include <QSize>
 
-// The look's values by role, in one place.
+// The look in layers: the palette (every colour literal once), colours by role, the
+// button looks built from them, then sizes.
 namespace vek::tema {
 
-inline const QColor kAnaRenk{0x0E, 0x7C, 0x86};        // primary
-inline const QColor kSayfaArka{0xF4, 0xF6, 0xFB};      // page background
-inline const QColor kYuzeyMetni{0x1B, 0x23, 0x33};     // text on surfaces
-inline const QColor kKenarlik{0xDD, 0xE2, 0xEC};       // enabled text-field border
-inline const QColor kKabukArka{0x10, 0x18, 0x27};      // shell background
-inline const QColor kCubukArka{0x1B, 0x23, 0x33};      // bars and headers
-inline const QColor kKoyuUstuMetin{0xF1, 0xF5, 0xFB};  // text on dark
-inline const QColor kIkincilMetin{0x4A, 0x53, 0x64};   // secondary text on light
-inline const QColor kLogo{0x22, 0xD3, 0xEE};
-inline const QColor kRozet{0x7C, 0x3A, 0xED};
+// The palette, by hue; the number orders the shades of a hue from light to dark.
+namespace palet {
+inline constexpr QColor kBeyaz{0xFF, 0xFF, 0xFF};
+inline constexpr QColor kSiyah{0x00, 0x00, 0x00};
+
+inline constexpr QColor kArduvaz25{0xF4, 0xF6, 0xFB};
+inline constexpr QColor kArduvaz50{0xF1, 0xF5, 0xFB};
+inline constexpr QColor kArduvaz75{0xF1, 0xF4, 0xF9};
+inline constexpr QColor kArduvaz100{0xE6, 0xEA, 0xF1};
+inline constexpr QColor kArduvaz150{0xDD, 0xE2, 0xEC};
+inline constexpr QColor kArduvaz200{0xD5, 0xDB, 0xE8};
+inline constexpr QColor kArduvaz250{0xC9, 0xD0, 0xDE};
+inline constexpr QColor kArduvaz300{0xC5, 0xCE, 0xDD};
+inline constexpr QColor kArduvaz400{0xA3, 0xAE, 0xC2};
+inline constexpr QColor kArduvaz450{0x8B, 0x96, 0xA8};
+inline constexpr QColor kArduvaz500{0x7D, 0x8A, 0xA3};
+inline constexpr QColor kArduvaz600{0x55, 0x64, 0x7F};
+inline constexpr QColor kArduvaz650{0x4A, 0x53, 0x64};
+inline constexpr QColor kArduvaz700{0x3E, 0x4D, 0x6B};
+inline constexpr QColor kArduvaz750{0x2E, 0x3B, 0x55};
+inline constexpr QColor kArduvaz775{0x2A, 0x36, 0x50};
+inline constexpr QColor kArduvaz800{0x26, 0x32, 0x4A};
+inline constexpr QColor kArduvaz850{0x1B, 0x23, 0x33};
+inline constexpr QColor kArduvaz875Yarisaydam{0x17, 0x20, 0x32, 235};
+inline constexpr QColor kArduvaz900{0x10, 0x18, 0x27};
+inline constexpr QColor kArduvaz950{0x0E, 0x15, 0x23};
+
+inline constexpr QColor kTurkuaz50{0xE3, 0xF4, 0xF4};
+inline constexpr QColor kTurkuaz75{0xE1, 0xF2, 0xF3};
+inline constexpr QColor kTurkuaz600{0x0E, 0x7C, 0x86};
+inline constexpr QColor kTurkuaz800{0x0A, 0x5C, 0x63};
+
+inline constexpr QColor kCamgobegi100{0xA5, 0xF3, 0xFC};
+inline constexpr QColor kCamgobegi400{0x22, 0xD3, 0xEE};
+inline constexpr QColor kCamgobegi900{0x17, 0x34, 0x4A};
+
+inline constexpr QColor kKehribar200{0xFD, 0xE6, 0x8A};
+inline constexpr QColor kKehribar300{0xFC, 0xD3, 0x4D};
+inline constexpr QColor kKehribar500{0xF5, 0x9E, 0x0B};
+inline constexpr QColor kKehribar900{0x4A, 0x3A, 0x0A};
+inline constexpr QColor kKehribar950{0x4A, 0x2A, 0x0E};
+
+inline constexpr QColor kTuruncu50{0xFF, 0xED, 0xD5};
+inline constexpr QColor kTuruncu100{0xFD, 0xEB, 0xD8};
+inline constexpr QColor kTuruncu200{0xFE, 0xD7, 0xAA};
+inline constexpr QColor kTuruncu300{0xE9, 0xA3, 0x6F};
+inline constexpr QColor kTuruncu700{0xC2, 0x41, 0x0C};
+inline constexpr QColor kTuruncu800{0xA3, 0x2B, 0x06};
+inline constexpr QColor kTuruncu900{0x7A, 0x2A, 0x07};
+
+inline constexpr QColor kKirmizi200{0xFE, 0xCA, 0xCA};
+inline constexpr QColor kKirmizi700{0xB4, 0x23, 0x18};
+inline constexpr QColor kKirmizi900{0x5A, 0x1A, 0x1A};
+
+inline constexpr QColor kMor600{0x7C, 0x3A, 0xED};
+}  // namespace palet
+
+inline constexpr QColor kAnaRenk = palet::kTurkuaz600;       // primary
+inline constexpr QColor kSayfaArka = palet::kArduvaz25;      // page background
+inline constexpr QColor kYuzeyMetni = palet::kArduvaz850;    // text on surfaces
+inline constexpr QColor kKenarlik = palet::kArduvaz150;      // enabled text-field border
+inline constexpr QColor kKabukArka = palet::kArduvaz900;     // shell background
+inline constexpr QColor kCubukArka = palet::kArduvaz850;     // bars and headers
+inline constexpr QColor kKoyuUstuMetin = palet::kArduvaz50;  // text on dark
+inline constexpr QColor kIkincilMetin = palet::kArduvaz650;  // secondary text on light
+inline constexpr QColor kLogo = palet::kCamgobegi400;
+inline constexpr QColor kRozet = palet::kMor600;
 
 // Filled button without an action.
-inline const QColor kPasifDolgu{0x55, 0x64, 0x7F};
-inline const QColor kPasifYazi{0xD5, 0xDB, 0xE8};
+inline constexpr QColor kPasifDolgu = palet::kArduvaz600;
+inline constexpr QColor kPasifYazi = palet::kArduvaz200;
 
 // Notice strips and the announcement box.
-inline const QColor kUyariZemin{0xFD, 0xEB, 0xD8};
-inline const QColor kUyariYazi{0x7A, 0x2A, 0x07};
+inline constexpr QColor kUyariZemin = palet::kTuruncu100;
+inline constexpr QColor kUyariYazi = palet::kTuruncu900;
 
 // Warning colours of a session close to its end.
-inline const QColor kIkazKenar{0xF5, 0x9E, 0x0B};
-inline const QColor kIkazPanelSaati{0xA3, 0x2B, 0x06};
-inline const QColor kIkazMiniSaat{0xFC, 0xD3, 0x4D};
+inline constexpr QColor kIkazKenar = palet::kKehribar500;
+inline constexpr QColor kIkazPanelSaati = palet::kTuruncu800;  // the panel's clock
+inline constexpr QColor kIkazMiniSaat = palet::kKehribar300;
+
+// Status badges of the lock screen (text on fill).
+inline constexpr QColor kRozetNotrYazi = palet::kCamgobegi100;
+inline constexpr QColor kRozetNotrZemin = palet::kCamgobegi900;
+inline constexpr QColor kRozetAmberYazi = palet::kKehribar200;
+inline constexpr QColor kRozetAmberZemin = palet::kKehribar900;
+inline constexpr QColor kRozetKirmiziYazi = palet::kKirmizi200;
+inline constexpr QColor kRozetKirmiziZemin = palet::kKirmizi900;
+
+// Lock-type screens.
+inline constexpr QColor kKoyuAciklama = palet::kArduvaz300;  // descriptions, dark promotion text
+inline constexpr QColor kKoyuIpucu = palet::kArduvaz400;     // hints and labels ("light grey")
+// Refusal and error lines ("light orange").
+inline constexpr QColor kKoyuHata = palet::kTuruncu200;
+// The card, slightly see-through.
+inline constexpr QColor kKartZemin = palet::kArduvaz875Yarisaydam;
+inline constexpr QColor kKartKenar = palet::kArduvaz775;
+inline constexpr QColor kAyracKoyu = palet::kArduvaz800;       // thin separator lines on dark
+inline constexpr QColor kGirdiZeminKoyu = palet::kArduvaz950;  // text fields on the dark card
+inline constexpr QColor kGirdiIpucuKoyu = palet::kArduvaz500;  // placeholder text on dark
+// Pending-request lines ("light cyan").
+inline constexpr QColor kKoyuBilgi = palet::kCamgobegi100;
+
+// Session panel, mini counter, maintenance bar.
+inline constexpr QColor kPanelZemin = palet::kBeyaz;
+// Second lines on bars (member, status).
+inline constexpr QColor kCubukIkincil = palet::kArduvaz200;
+inline constexpr QColor kMiniKenar = palet::kArduvaz750;    // mini counter border at rest
+inline constexpr QColor kIlerlemeIz = palet::kArduvaz100;   // progress bar track
+inline constexpr QColor kTutarZemin = palet::kArduvaz75;    // amount boxes
+inline constexpr QColor kDuyuruKenar = palet::kTuruncu300;  // the panel's announcement box
+
+// Promotion area.
+inline constexpr QColor kReklamKenarKoyu = palet::kArduvaz600;
+inline constexpr QColor kReklamKenarAcik = palet::kArduvaz450;
+inline constexpr QColor kReklamYaziKoyu = palet::kArduvaz300;
+inline constexpr QColor kReklamYaziAcik = palet::kArduvaz650;
+
+// Order, messages and games screens (light, laid out in window pixels).
+inline constexpr QColor kKartCizgisi = palet::kArduvaz150;  // card borders and separators on light
+inline constexpr QColor kEksiSimgesi = palet::kArduvaz650;  // the basket's minus icon
+inline constexpr QColor kAcikGirdiCizgisi = palet::kArduvaz250;  // text fields on light
+inline constexpr QColor kAcikCizgi = palet::kArduvaz250;  // outlined buttons and chips on light
+
+// Light surfaces: the staff dialog, the setup card, the ownership box.
+inline constexpr QColor kKoyuZemin = kCubukArka;  // behind the setup and stolen-machine screens
+inline constexpr QColor kAcikHata = palet::kKirmizi700;  // error line under a field on light
+// Caption of a text button that ends something.
+inline constexpr QColor kTehlikeYazi = palet::kTuruncu800;
+// "Dark orange": warnings, a blocked machine.
+inline constexpr QColor kTuruncuYazi = palet::kTuruncu700;
+inline constexpr QColor kTuruncuZemin = palet::kTuruncu50;     // "light orange"
+inline constexpr QColor kTurkuazYazi = kAnaRenk;               // "teal"
+inline constexpr QColor kTurkuazZemin = palet::kTurkuaz50;     // "light teal"
+inline constexpr QColor kGirdiIpucuAcik = palet::kArduvaz450;  // placeholder text on light
+inline constexpr QColor kAcKapaKapali = palet::kArduvaz250;    // track of a switch that is off
+inline constexpr QColor kQrKoyu = palet::kSiyah;
+inline constexpr QColor kQrAcik = palet::kBeyaz;
 
 // Looks of the text buttons; "none" is a transparent fill. A filled look shows the
 // disabled colours without an action and has a narrower side space; every other look
@@ -41,86 +157,38 @@ struct Gorunum {
 };
 // The filled button: primary colour with a white caption.
 inline const Gorunum kDolu{Qt::white, Qt::transparent, kAnaRenk, true};
-inline const Gorunum kDinlenmeKoyu{kKoyuUstuMetin, {0x3E, 0x4D, 0x6B}, Qt::transparent};
-inline const Gorunum kTalepKoyu{kKoyuUstuMetin, {0xF5, 0x9E, 0x0B}, {0x4A, 0x2A, 0x0E}};
-inline const Gorunum kSeciliKoyu{kKoyuUstuMetin, {0x22, 0xD3, 0xEE}, {0x17, 0x34, 0x4A}};
-inline const Gorunum kDinlenmeAcik{kYuzeyMetni, {0xC9, 0xD0, 0xDE}, Qt::white};
-inline const Gorunum kTalepAcik{{0x7A, 0x2A, 0x07}, {0xE9, 0xA3, 0x6F}, {0xFD, 0xEB, 0xD8}};
+inline const Gorunum kDinlenmeKoyu{kKoyuUstuMetin, palet::kArduvaz700, Qt::transparent};
+inline const Gorunum kTalepKoyu{kKoyuUstuMetin, palet::kKehribar500, palet::kKehribar950};
+inline const Gorunum kSeciliKoyu{kKoyuUstuMetin, palet::kCamgobegi400, palet::kCamgobegi900};
+inline const Gorunum kDinlenmeAcik{kYuzeyMetni, kAcikCizgi, Qt::white};
+inline const Gorunum kTalepAcik{palet::kTuruncu900, palet::kTuruncu300, palet::kTuruncu100};
 inline const Gorunum kVurguAcik{kYuzeyMetni, kAnaRenk, Qt::transparent};
 // At-rest look on light without a fill (the panel's message button).
-inline const Gorunum kDinlenmeAcikDolgusuz{kYuzeyMetni, {0xC9, 0xD0, 0xDE}, Qt::transparent};
+inline const Gorunum kDinlenmeAcikDolgusuz{kYuzeyMetni, kAcikCizgi, Qt::transparent};
 // A text button on dark: caption only, in the logo colour.
 inline const Gorunum kYaziDugmeKoyu{kLogo, Qt::transparent, Qt::transparent};
 // A chosen tab on dark: filled in the primary colour.
 inline const Gorunum kSekmeSecili{Qt::white, kAnaRenk, kAnaRenk};
+// Outlined buttons of the messages screen: the at-rest look on light without fill.
+inline const Gorunum kDinlenmeAcikBos = kDinlenmeAcikDolgusuz;
+// Category chips: at rest, and the chosen one tinted in the primary colour.
+inline const Gorunum kCipDinlenme = kDinlenmeAcik;
+inline const Gorunum kCipSecili{palet::kTurkuaz800, kAnaRenk, palet::kTurkuaz75};
+// A text button: caption only.
+inline const Gorunum kMetinTehlike{kTehlikeYazi, Qt::transparent, Qt::transparent};
+// A chosen chip on light.
+inline const Gorunum kSeciliAcik{kYuzeyMetni, kAnaRenk, kTurkuazZemin};
 
-// Status badges of the lock screen (text on fill).
-inline const QColor kRozetNotrYazi{0xA5, 0xF3, 0xFC};
-inline const QColor kRozetNotrZemin{0x17, 0x34, 0x4A};
-inline const QColor kRozetAmberYazi{0xFD, 0xE6, 0x8A};
-inline const QColor kRozetAmberZemin{0x4A, 0x3A, 0x0A};
-inline const QColor kRozetKirmiziYazi{0xFE, 0xCA, 0xCA};
-inline const QColor kRozetKirmiziZemin{0x5A, 0x1A, 0x1A};
-
-// Lock-type screens.
-inline const QColor kKoyuAciklama{0xC5, 0xCE, 0xDD};    // descriptions, dark promotion text
-inline const QColor kKoyuIpucu{0xA3, 0xAE, 0xC2};       // hints and labels ("light grey")
-inline const QColor kKoyuHata{0xFE, 0xD7, 0xAA};        // refusal and error lines ("light orange")
-inline const QColor kKartZemin{0x17, 0x20, 0x32, 235};  // the card, slightly see-through
-inline const QColor kKartKenar{0x2A, 0x36, 0x50};
-inline const QColor kAyracKoyu{0x26, 0x32, 0x4A};       // thin separator lines on dark
-inline const QColor kGirdiZeminKoyu{0x0E, 0x15, 0x23};  // text fields on the dark card
-inline const QColor kGirdiIpucuKoyu{0x7D, 0x8A, 0xA3};  // placeholder text on dark
-inline const QColor kKoyuBilgi{0xA5, 0xF3, 0xFC};       // pending-request lines ("light cyan")
-
-// Session panel, mini counter, maintenance bar.
-inline const QColor kPanelZemin{Qt::white};
-inline const QColor kCubukIkincil{0xD5, 0xDB, 0xE8};  // second lines on bars (member, status)
-inline const QColor kMiniKenar{0x2E, 0x3B, 0x55};     // mini counter border at rest
-inline const QColor kIlerlemeIz{0xE6, 0xEA, 0xF1};    // progress bar track
-inline const QColor kTutarZemin{0xF1, 0xF4, 0xF9};    // amount boxes
-inline const QColor kDuyuruKenar{0xE9, 0xA3, 0x6F};   // the panel's announcement box
 inline constexpr int kPanelEn = 348;
 inline constexpr int kPanelAltPay = 32;  // the panel is the display height minus this
 inline constexpr QSize kMiniBoyut{320, 92};
 inline constexpr QSize kBakimBoyut{320, 80};
 inline constexpr int kSimgeDugmeKenari = 44;  // icon buttons of the bars
 
-// Promotion area.
-inline const QColor kReklamKenarKoyu{0x55, 0x64, 0x7F};
-inline const QColor kReklamKenarAcik{0x8B, 0x96, 0xA8};
-inline const QColor kReklamYaziKoyu{0xC5, 0xCE, 0xDD};
-inline const QColor kReklamYaziAcik{0x4A, 0x53, 0x64};
-
-// Order, messages and games screens (light, laid out in window pixels).
-inline const QColor kKartCizgisi{0xDD, 0xE2, 0xEC};       // card borders and separators on light
-inline const QColor kEksiSimgesi{0x4A, 0x53, 0x64};       // the basket's minus icon
-inline const QColor kAcikGirdiCizgisi{0xC9, 0xD0, 0xDE};  // text fields on light
-// Outlined buttons of the messages screen: the at-rest look on light without fill.
-inline const Gorunum kDinlenmeAcikBos{kYuzeyMetni, {0xC9, 0xD0, 0xDE}, Qt::transparent};
-// Category chips: at rest, and the chosen one tinted in the primary colour.
-inline const Gorunum kCipDinlenme{kYuzeyMetni, {0xC9, 0xD0, 0xDE}, Qt::white};
-inline const Gorunum kCipSecili{{0x0A, 0x5C, 0x63}, kAnaRenk, {0xE1, 0xF2, 0xF3}};
 inline constexpr qreal kBaslikCubuguYuksekligi = 56;
 inline constexpr qreal kCipYuksekligi = 36;
 inline constexpr qreal kKurulmamisOpakligi = 0.45;  // cards of games not installed
 inline constexpr qreal kKartKoseYaricapi = 10;
-// Light surfaces: the staff dialog, the setup card, the ownership box.
-inline const QColor kKoyuZemin = kCubukArka;         // behind the setup and stolen-machine screens
-inline const QColor kAcikHata{0xB4, 0x23, 0x18};     // error line under a field on light
-inline const QColor kTehlikeYazi{0xA3, 0x2B, 0x06};  // caption of a text button that ends something
-inline const QColor kTuruncuYazi{0xC2, 0x41, 0x0C};  // "dark orange": warnings, a blocked machine
-inline const QColor kTuruncuZemin{0xFF, 0xED, 0xD5};    // "light orange"
-inline const QColor kTurkuazYazi = kAnaRenk;            // "teal"
-inline const QColor kTurkuazZemin{0xE3, 0xF4, 0xF4};    // "light teal"
-inline const QColor kGirdiIpucuAcik{0x8B, 0x96, 0xA8};  // placeholder text on light
-inline const QColor kAcKapaKapali{0xC9, 0xD0, 0xDE};    // track of a switch that is off
-inline const QColor kQrKoyu = Qt::black;
-inline const QColor kQrAcik = Qt::white;
-// A text button: caption only.
-inline const Gorunum kMetinTehlike{kTehlikeYazi, Qt::transparent, Qt::transparent};
-// A chosen chip on light.
-inline const Gorunum kSeciliAcik{kYuzeyMetni, kAnaRenk, kTurkuazZemin};
 
 inline constexpr int kDialogGenisligi = 420;     // staff dialog
 inline constexpr QSize kKurulumAlani{640, 780};  // setup screen, at most
