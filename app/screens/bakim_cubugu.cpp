@@ -28,7 +28,8 @@ QString sayim(std::int64_t kalanSn) {
 BakimCubugu::BakimCubugu(BakimGirdileri girdiler, QWidget* ebeveyn)
     : QWidget(ebeveyn), girdiler_(std::move(girdiler)) {
   setObjectName(QStringLiteral("bakimCubugu"));
-  kilitle_ = new Dugme(QStringLiteral("Kilitle"), {}, kBakimDugmeYukseklik, 15, this);
+  kilitle_ = new Dugme(QStringLiteral("Kilitle"), {}, kBakimDugmeYukseklik,
+                       tema::dugme_yazisi::kOrta, this);
   kilitle_->setObjectName(QStringLiteral("kilitle"));
   cerceve_ = new CubukCercevesi(
       this, kilitle_, kBakimOlcu, [this] { yaziTipleriniKur(); },
@@ -40,8 +41,8 @@ BakimCubugu::BakimCubugu(BakimGirdileri girdiler, QWidget* ebeveyn)
 }
 
 void BakimCubugu::yaziTipleriniKur() {
-  baslikYazi_ = tuval::yazi(font(), 15, 800, 1);
-  sayimYazi_ = rakam::esitRakamli(tuval::yazi(font(), 13, 400, 1));
+  baslikYazi_ = tuval::yazi(font(), tema::yazilar::kBakimBasligi);
+  sayimYazi_ = rakam::esitRakamli(tuval::yazi(font(), tema::yazilar::kCubukIkinciSatir));
 }
 
 QSize BakimCubugu::sizeHint() const { return tema::kBakimBoyut; }
@@ -72,11 +73,11 @@ void BakimCubugu::paintEvent(QPaintEvent*) {
   const QFontMetricsF baslikFm(baslikYazi_), sayimFm(sayimYazi_);
   const QRect ikinci = ikinciSatir();
   p.setFont(baslikYazi_);
-  p.setPen(Qt::white);
+  p.setPen(tema::yazilar::kBakimBasligi.renk);
   p.drawText(QPointF(kBakimSol, satirUstu() + baslikFm.ascent()),
              baslikFm.elidedText(QStringLiteral("Bakım modu"), Qt::ElideRight, ikinci.width()));
   p.setFont(sayimYazi_);
-  p.setPen(tema::kCubukIkincil);
+  p.setPen(tema::yazilar::kCubukIkinciSatir.renk);
   p.drawText(QPointF(kBakimSol, ikinci.top() + sayimFm.ascent()),
              sayimFm.elidedText(geriSayim_, Qt::ElideRight, ikinci.width()));
 }

@@ -42,23 +42,21 @@ CalintiEkrani::CalintiEkrani(CalintiGirdileri girdiler, QWidget* ebeveyn)
   y->addWidget(simge_, 0, Qt::AlignHCenter);
   y->addSpacing(6);
 
-  auto bicim = [](qreal boyut, int kalinlik, QColor renk) {
-    Etiket::Bicim b;
-    b.boyut = boyut;
-    b.kalinlik = kalinlik;
-    b.renk = renk;
+  auto bicim = [](const tema::YaziGorunumu& yazi) {
+    Etiket::Bicim b = Etiket::Bicim::yazidan(yazi);
     b.hiza = Qt::AlignHCenter | Qt::AlignTop;
     b.enFazlaSatir = 6;
     return b;
   };
-  auto* baslik =
-      new AkanEtiket(bicim(34, 800, Qt::white), QStringLiteral("Bu makine kilitli"), sutun_);
+  auto* baslik = new AkanEtiket(bicim(tema::yazilar::kCalintiBasligi),
+                                QStringLiteral("Bu makine kilitli"), sutun_);
   baslik->setObjectName(QStringLiteral("calintiBaslik"));
   y->addWidget(baslik);
-  sahip_ = new AkanEtiket(bicim(17, 400, tema::kKoyuUstuMetin), {}, sutun_);
+  sahip_ = new AkanEtiket(bicim(tema::yazilar::kCalintiSahibi), {}, sutun_);
   sahip_->setObjectName(QStringLiteral("calintiSahip"));
   y->addWidget(sahip_);
-  auto* iletisim = new AkanEtiket(bicim(15, 400, tema::kKoyuIpucu), iletisimSatiri(), sutun_);
+  auto* iletisim =
+      new AkanEtiket(bicim(tema::yazilar::kCalintiIletisimi), iletisimSatiri(), sutun_);
   iletisim->setObjectName(QStringLiteral("calintiIletisim"));
   y->addWidget(iletisim);
 

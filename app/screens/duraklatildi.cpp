@@ -46,20 +46,20 @@ void Duraklatildi::kur() {
       MasaBasligi::kur(t, "duraklatildiRozet", "duraklatildiMasaAdi", nullptr, Qt::AlignCenter);
   masaBasligi_.rozetAyarla(QStringLiteral("Süre duraklatıldı"), tema::kRozetAmberYazi,
                            tema::kRozetAmberZemin);
-  kalanOn_ =
-      etiket(t, "kalanOnYazi", 20, 400, tema::kKoyuAciklama, Qt::AlignLeft | Qt::AlignVCenter, 1,
-             QStringLiteral("Kalan süreniz korunuyor: "));
-  kalan_ = etiket(t, "kalanSure", 20, 800, Qt::white);
+  kalanOn_ = etiket(t, "kalanOnYazi", tema::yazilar::kKalanOnYazi, Qt::AlignLeft | Qt::AlignVCenter,
+                    1, QStringLiteral("Kalan süreniz korunuyor: "));
+  kalan_ = etiket(t, "kalanSure", tema::yazilar::kKalanSure);
   kalan_->esitRakamAyarla(true);
   talepYazi_ =
-      etiket(t, "devamTalebi", 18, 600, tema::kKoyuBilgi, Qt::AlignCenter, 2,
+      etiket(t, "devamTalebi", tema::yazilar::kDevamTalebi, Qt::AlignCenter, 2,
              QStringLiteral("Talebiniz kasada. Görevli onaylayınca süreniz devam edecek."));
-  geriAl_ = new Dugme(QStringLiteral("Talebi geri al"), {}, kGeriAlYukseklik, 16,
-                           tema::kYaziDugmeKoyu, t);
+  geriAl_ = new Dugme(QStringLiteral("Talebi geri al"), {}, kGeriAlYukseklik,
+                      tema::dugme_yazisi::kBuyuk, tema::kYaziDugmeKoyu, t);
   geriAl_->setObjectName(QStringLiteral("talebiGeriAl"));
-  devam_ = new Dugme(QStringLiteral("Devam etmek istiyorum"), {}, kDevamYukseklik, 17, t);
+  devam_ = new Dugme(QStringLiteral("Devam etmek istiyorum"), {}, kDevamYukseklik,
+                     tema::dugme_yazisi::kIri, t);
   devam_->setObjectName(QStringLiteral("devamEt"));
-  red_ = etiket(t, "devamRed", 16, 700, tema::kKoyuHata, Qt::AlignCenter, 2,
+  red_ = etiket(t, "devamRed", tema::yazilar::kDevamReddi, Qt::AlignCenter, 2,
                 QStringLiteral("Kasa şu an devam ettirmedi. Bilgi için kasaya başvurun."));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/screens/kit/akan_etiket.h"
 #include "app/core/json_yardim.h"
+#include "app/screens/kit/akan_etiket.h"
 #include "app/screens/kit/etiket.h"
+#include "app/screens/kit/tema.h"
 
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,36 @@ inline AkanEtiket* akanYazi(QWidget* ebeveyn, const char* ad, qreal boyut, int k
   return e;
 }
 
+inline AkanEtiket* akanYazi(QWidget* ebeveyn, const char* ad, const tema::YaziGorunumu& yazi,
+                            int satir, const QString& metin = {}) {
+  Etiket::Bicim b = Etiket::Bicim::yazidan(yazi);
+  b.hiza = Qt::AlignLeft | Qt::AlignTop;
+  b.enFazlaSatir = satir;
+  auto* e = new AkanEtiket(b, metin, ebeveyn);
+  e->setObjectName(QString::fromLatin1(ad));
+  return e;
+}
+
+// A text in a text look.
+inline Etiket* etiket(QWidget* ebeveyn, const char* ad, const tema::YaziGorunumu& yazi,
+                      Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter, int satir = 1,
+                      const QString& metin = {}) {
+  Etiket::Bicim b = Etiket::Bicim::yazidan(yazi);
+  b.hiza = hiza;
+  b.enFazlaSatir = satir;
+  auto* e = new Etiket(b, metin, ebeveyn);
+  e->setObjectName(QString::fromLatin1(ad));
+  return e;
+}
+
+// A text that changes look with its state (a hint that turns into a refusal): the
+// weight and colour of the look; the size stays.
+template <typename E>
+void gorunumAyarla(E* e, const tema::YaziGorunumu& yazi) {
+  e->renkAyarla(yazi.renk);
+  e->kalinlikAyarla(yazi.kalinlik);
+}
+
 inline Etiket* etiket(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik, QColor renk,
                       Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter, int satir = 1,
                       const QString& metin = {}) {
@@ -90,9 +121,7 @@ inline Etiket* kutu(QWidget* ebeveyn, const char* ad, QColor zemin, QColor cizgi
 // The rounded status badge of lock-type screens.
 inline Etiket* rozet(QWidget* ebeveyn, const char* ad, const QString& metin, QColor yazi,
                      QColor zemin) {
-  Etiket::Bicim b;
-  b.boyut = 14;
-  b.kalinlik = 700;
+  Etiket::Bicim b = Etiket::Bicim::yazidan(tema::yazilar::kDurumRozeti);
   b.icX = 14;
   b.icY = 6;
   b.kose = 100;

@@ -74,44 +74,45 @@ Kilit::~Kilit() = default;
 
 void Kilit::kur() {
   QWidget* t = cerceve_->tuval();
-  marka_ = new Marka(20, t);
-  salonYazi_ =
-      etiket(t, "kilitSalon", 16, 600, tema::kKoyuAciklama, Qt::AlignRight | Qt::AlignVCenter);
-  saatYazi_ =
-      etiket(t, "kilitSaat", 26, 700, tema::kKoyuUstuMetin, Qt::AlignRight | Qt::AlignVCenter);
+  marka_ = new Marka(tema::yazilar::kMarka, t);
+  salonYazi_ = etiket(t, "kilitSalon", tema::yazilar::kSalonAdi, Qt::AlignRight | Qt::AlignVCenter);
+  saatYazi_ = etiket(t, "kilitSaat", tema::yazilar::kUstSaat, Qt::AlignRight | Qt::AlignVCenter);
   saatYazi_->esitRakamAyarla(true);
 
   masaBasligi_ = MasaBasligi::kur(t, "kilitRozet", "kilitMasaAdi", "kilitAciklama");
   duyuruKutu_ = kutu(t, "kilitDuyuru", tema::kUyariZemin, tema::kIkazKenar, 12);
   duyuruSimge_ = new Simge(Simge::Tur::Megafon, tema::kUyariYazi, t);
-  duyuruYazi_ =
-      etiket(t, "kilitDuyuruMetni", 16, 600, tema::kUyariYazi, Qt::AlignLeft | Qt::AlignVCenter, 6);
+  duyuruYazi_ = etiket(t, "kilitDuyuruMetni", tema::yazilar::kKilitDuyurusu,
+                       Qt::AlignLeft | Qt::AlignVCenter, 6);
 
   kartKutu_ = kutu(t, "kilitKart", tema::kKartZemin, tema::kKartKenar, 18);
   donen_ = new BeklemeGostergesi(BeklemeGostergesi::Tur::Daire, tema::kLogo, t);
-  bekleniyor_ = etiket(t, "kasaBekleniyor", 18, 600, tema::kKoyuUstuMetin, Qt::AlignCenter, 2,
+  bekleniyor_ = etiket(t, "kasaBekleniyor", tema::yazilar::kKartDurumu, Qt::AlignCenter, 2,
                        QStringLiteral("Kasa bekleniyor"));
-  hazirlaniyor_ = etiket(t, "hazirlaniyor", 18, 600, tema::kKoyuUstuMetin, Qt::AlignCenter, 2,
+  hazirlaniyor_ = etiket(t, "hazirlaniyor", tema::yazilar::kKartDurumu, Qt::AlignCenter, 2,
                          QStringLiteral("Hazırlanıyor…"));
   bayrak_ = new Simge(Simge::Tur::Bayrak, tema::kLogo, t);
-  odeme_ = etiket(t, "odemeKasada", 18, 600, tema::kKoyuUstuMetin, Qt::AlignCenter, 3,
+  odeme_ = etiket(t, "odemeKasada", tema::yazilar::kKartDurumu, Qt::AlignCenter, 3,
                   QStringLiteral("Ödemenizi kasaya yapabilirsiniz."));
-  talepYazi_ = etiket(t, "talebinizKasada", 20, 700, tema::kKoyuUstuMetin, Qt::AlignCenter, 2,
+  talepYazi_ = etiket(t, "talebinizKasada", tema::yazilar::kKartTalebi, Qt::AlignCenter, 2,
                       QStringLiteral("Talebiniz kasada"));
   cubuk_ = new BeklemeGostergesi(BeklemeGostergesi::Tur::Cubuk, tema::kIkazKenar, t);
-  geriAl_ = new Dugme(QStringLiteral("Talebi geri al"), {}, 48, 16, tema::kDinlenmeKoyu, t);
+  geriAl_ = new Dugme(QStringLiteral("Talebi geri al"), {}, 48, tema::dugme_yazisi::kBuyuk,
+                      tema::kDinlenmeKoyu, t);
   geriAl_->setObjectName(QStringLiteral("talepGeriAl"));
 
-  sekmeUye_ = new Dugme(QStringLiteral("Üye girişi"), {}, 44, 15, tema::kSekmeSecili, t);
+  sekmeUye_ = new Dugme(QStringLiteral("Üye girişi"), {}, 44, tema::dugme_yazisi::kOrta,
+                        tema::kSekmeSecili, t);
   sekmeUye_->setObjectName(QStringLiteral("sekmeUye"));
-  sekmeSure_ = new Dugme(QStringLiteral("Süre iste"), {}, 44, 15, tema::kDinlenmeKoyu, t);
+  sekmeSure_ = new Dugme(QStringLiteral("Süre iste"), {}, 44, tema::dugme_yazisi::kOrta,
+                         tema::kDinlenmeKoyu, t);
   sekmeSure_->setObjectName(QStringLiteral("sekmeSure"));
 
-  uyeNoBaslik_ = etiket(t, "uyeNoBaslik", 14, 600, tema::kKoyuIpucu,
+  uyeNoBaslik_ = etiket(t, "uyeNoBaslik", tema::yazilar::kAlanBasligiKoyu,
                         Qt::AlignLeft | Qt::AlignVCenter, 1, QStringLiteral("Üye no"));
   uyeNo_ = new Girdi(QStringLiteral("Üye numaranız"), false, t);
   uyeNo_->alan()->setObjectName(QStringLiteral("uyeNo"));
-  sifreBaslik_ = etiket(t, "sifreBaslik", 14, 600, tema::kKoyuIpucu,
+  sifreBaslik_ = etiket(t, "sifreBaslik", tema::yazilar::kAlanBasligiKoyu,
                         Qt::AlignLeft | Qt::AlignVCenter, 1, QStringLiteral("Şifre"));
   sifre_ = new Girdi(QStringLiteral("Şifreniz"), true, t);
   sifre_->alan()->setObjectName(QStringLiteral("sifre"));
@@ -121,20 +122,21 @@ void Kilit::kur() {
   // A context menu is a popup that ends the keyboard grab when it closes.
   uyeNo_->alan()->setContextMenuPolicy(Qt::NoContextMenu);
   sifre_->alan()->setContextMenuPolicy(Qt::NoContextMenu);
-  girisDugmesi_ = new Dugme(QStringLiteral("Giriş yap"), {}, 52, 16, t);
+  girisDugmesi_ = new Dugme(QStringLiteral("Giriş yap"), {}, 52, tema::dugme_yazisi::kBuyuk, t);
   girisDugmesi_->setObjectName(QStringLiteral("girisYap"));
-  uyeBilgi_ = etiket(t, "uyeBilgi", 14, 400, tema::kKoyuIpucu, Qt::AlignCenter, 2);
+  uyeBilgi_ = etiket(t, "uyeBilgi", tema::yazilar::kKartBilgisi, Qt::AlignCenter, 2);
 
-  soru_ = etiket(t, "sureSorusu", 17, 600, tema::kKoyuUstuMetin, Qt::AlignLeft | Qt::AlignVCenter,
-                 1, QStringLiteral("Ne kadar süre istiyorsunuz?"));
+  soru_ = etiket(t, "sureSorusu", tema::yazilar::kSureSorusu, Qt::AlignLeft | Qt::AlignVCenter, 1,
+                 QStringLiteral("Ne kadar süre istiyorsunuz?"));
   for (std::size_t i = 0; i < kSecenekler.size(); ++i) {
     const Secenek& s = kSecenekler[i];
-    secenekler_[i] = new Dugme(QString::fromUtf8(s.yazi), {}, 50, 16, tema::kDinlenmeKoyu, t);
+    secenekler_[i] = new Dugme(QString::fromUtf8(s.yazi), {}, 50, tema::dugme_yazisi::kBuyuk,
+                               tema::kDinlenmeKoyu, t);
     secenekler_[i]->setObjectName(QString::fromLatin1(s.ad));
   }
-  gonder_ = new Dugme(QStringLiteral("Kasaya gönder"), {}, 52, 16, t);
+  gonder_ = new Dugme(QStringLiteral("Kasaya gönder"), {}, 52, tema::dugme_yazisi::kBuyuk, t);
   gonder_->setObjectName(QStringLiteral("kasayaGonder"));
-  talepBilgi_ = etiket(t, "talepBilgi", 14, 400, tema::kKoyuIpucu, Qt::AlignCenter, 2);
+  talepBilgi_ = etiket(t, "talepBilgi", tema::yazilar::kKartBilgisi, Qt::AlignCenter, 2);
 
   ayrac_ = kutu(t, "kilitAyrac", tema::kAyracKoyu, Qt::transparent, 0);
   reklam_ = new ReklamAlani({}, t);
@@ -263,8 +265,8 @@ void Kilit::guncelle() {
   }
   uyeBilgi_->metinAyarla(
       g.uyeHata.value_or(QStringLiteral("Bakiyeniz varsa süre kendiliğinden başlar.")));
-  uyeBilgi_->renkAyarla(g.uyeHata ? tema::kKoyuHata : tema::kKoyuIpucu);
-  uyeBilgi_->kalinlikAyarla(g.uyeHata ? 700 : 400);
+  ekran_yardim::gorunumAyarla(uyeBilgi_,
+                              g.uyeHata ? tema::yazilar::kKartHatasi : tema::yazilar::kKartBilgisi);
 
   soru_->setVisible(sureFormu);
   for (std::size_t i = 0; i < kSecenekler.size(); ++i) {
@@ -287,8 +289,8 @@ void Kilit::guncelle() {
   talepBilgi_->metinAyarla(
       g.talepRed ? QStringLiteral("Kasa talebinizi şu an onaylamadı. Bilgi için kasaya başvurun.")
                  : QStringLiteral("Görevli onaylayınca süreniz başlar."));
-  talepBilgi_->renkAyarla(g.talepRed ? tema::kKoyuHata : tema::kKoyuIpucu);
-  talepBilgi_->kalinlikAyarla(g.talepRed ? 700 : 400);
+  ekran_yardim::gorunumAyarla(
+      talepBilgi_, g.talepRed ? tema::yazilar::kKartHatasi : tema::yazilar::kKartBilgisi);
 
   // Bottom bar.
   ReklamAlaniGirdileri r;
@@ -362,7 +364,8 @@ void Kilit::yerlestir(qreal s) {
 
   // The card in the right column; its height follows its state, except that both
   // idle forms share one height so that switching tabs moves nothing.
-  const qreal bilgiYuk = 2 * QFontMetricsF(tuval::yazi(font(), 14, 400, s)).lineSpacing() / s;
+  const qreal bilgiYuk =
+      2 * QFontMetricsF(tuval::yazi(font(), tema::yazilar::kKartBilgisi, s)).lineSpacing() / s;
   qreal icerikYuk = 0;
   const Kart kart = kartIcin(girdiler_);
   switch (kart) {

@@ -48,8 +48,8 @@ qreal kartKoy(QWidget* kart, qreal icerikYuk, qreal ust, qreal alt, qreal olcek)
 }
 
 Dugme* cagriDugmesi(QWidget* tuval) {
-  auto* d = new Dugme(QStringLiteral("Yetkili çağır"), {}, kCagirYukseklik, 15, tema::kDinlenmeKoyu,
-                      tuval);
+  auto* d = new Dugme(QStringLiteral("Yetkili çağır"), {}, kCagirYukseklik,
+                      tema::dugme_yazisi::kOrta, tema::kDinlenmeKoyu, tuval);
   d->setObjectName(QStringLiteral("yetkiliCagir"));
   return d;
 }

@@ -77,11 +77,11 @@ class AdimBasligi : public QWidget {
     p.setPen(Qt::NoPen);
     p.setBrush(tema::kAnaRenk);
     p.drawEllipse(rozet);
-    p.setPen(Qt::white);
-    p.setFont(tuval::yazi(font(), 13, 800, 1));
+    p.setPen(tema::yazilar::kAdimNumarasi.renk);
+    p.setFont(tuval::yazi(font(), tema::yazilar::kAdimNumarasi));
     p.drawText(rozet, Qt::AlignCenter, numara_);
-    p.setPen(tema::kYuzeyMetni);
-    p.setFont(tuval::yazi(font(), 17, 700, 1));
+    p.setPen(tema::yazilar::kAdimBasligi.renk);
+    p.setFont(tuval::yazi(font(), tema::yazilar::kAdimBasligi));
     p.drawText(QRectF(rozet.right() + 10, 0, width() - rozet.right() - 10, height()),
                Qt::AlignLeft | Qt::AlignVCenter, baslik_);
   }
@@ -130,9 +130,9 @@ class CipKutusu : public QWidget {
   }
 };
 
-AkanEtiket* yazi(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik, QColor renk,
+AkanEtiket* yazi(QWidget* ebeveyn, const char* ad, const tema::YaziGorunumu& gorunum,
                  const QString& metin = {}) {
-  return ekran_yardim::akanYazi(ebeveyn, ad, boyut, kalinlik, renk, 10, metin);
+  return ekran_yardim::akanYazi(ebeveyn, ad, gorunum, 10, metin);
 }
 
 QVBoxLayout* blok(QWidget* w, int aralik) {
@@ -175,7 +175,7 @@ void Kurulum::kur() {
   baslikSatiri->setFixedHeight(kBaslikYuksekligi);
   auto* ust = new QHBoxLayout(baslikSatiri);
   ust->setContentsMargins(4, 0, 0, 0);
-  marka_ = new Marka(18, baslikSatiri);
+  marka_ = new Marka(tema::yazilar::kMarkaKucuk, baslikSatiri);
   marka_->setAttribute(Qt::WA_TransparentForMouseEvents);
   ust->addWidget(marka_, 0, Qt::AlignVCenter);
   ust->addStretch(1);
@@ -206,9 +206,9 @@ void Kurulum::kur() {
   sutun_->setContentsMargins(kKartIc, kKartIc - 8, kKartIc, kKartIc - 8);
   QWidget* s = icerik;
 
-  baslik_ = yazi(s, "kurulumBaslik", 26, 800, tema::kYuzeyMetni);
+  baslik_ = yazi(s, "kurulumBaslik", tema::yazilar::kKurulumBasligi);
   sutun_->addWidget(baslik_);
-  aciklama_ = yazi(s, "kurulumAciklama", 15, 400, tema::kIkincilMetin,
+  aciklama_ = yazi(s, "kurulumAciklama", tema::yazilar::kKurulumAciklamasi,
                    QStringLiteral("Bu bilgisayarı kasadaki simülatör ya da PC masasına bağlayın."));
   sutun_->addWidget(aciklama_);
   firmaKutusu_ = new FirmaKutusu(girdiler_.firmaKutusu, s);
@@ -219,7 +219,7 @@ void Kurulum::kur() {
   adim1_->setObjectName(QStringLiteral("adim1"));
   sutun_->addWidget(adim1_);
   araniyor_ =
-      yazi(s, "kasaAraniyor", 14, 400, tema::kIkincilMetin,
+      yazi(s, "kasaAraniyor", tema::yazilar::kKurulumBilgisi,
            QStringLiteral("Ağda kasa aranıyor… Bulunamazsa kasanın adresini aşağıya yaz (kasada "
                           "Masalar ve odalar → tarvento VEK bağlantısı bölümünde yazar)."));
   sutun_->addWidget(araniyor_);
@@ -228,7 +228,7 @@ void Kurulum::kur() {
   sutun_->addWidget(cipler_);
   adresBlok_ = new QWidget(s);
   auto* ab = blok(adresBlok_, 6);
-  ab->addWidget(yazi(adresBlok_, "kasaAdresiBaslik", 13, 600, tema::kIkincilMetin,
+  ab->addWidget(yazi(adresBlok_, "kasaAdresiBaslik", tema::yazilar::kAlanBasligiAcik,
                      QStringLiteral("Kasa adresi (boş bırakılırsa ağda bulunan kasa)")));
   adres_ = new AcikGirdi(QStringLiteral("örn. 192.168.1.20"), AcikGirdi::Bicim{}, adresBlok_);
   adres_->setFixedHeight(48);
@@ -246,12 +246,8 @@ void Kurulum::kur() {
   kodBlok_ = new QWidget(s);
   auto* kb = blok(kodBlok_, 6);
   kb->addWidget(
-      yazi(kodBlok_, "kodBaslik", 13, 600, tema::kIkincilMetin, QStringLiteral("6 haneli kod")));
-  AcikGirdi::Bicim kodBicimi;
-  kodBicimi.yaziBoyu = 26;
-  kodBicimi.kalinlik = 800;
-  kodBicimi.harfAraligi = 10;
-  kod_ = new AcikGirdi({}, kodBicimi, kodBlok_);
+      yazi(kodBlok_, "kodBaslik", tema::yazilar::kAlanBasligiAcik, QStringLiteral("6 haneli kod")));
+  kod_ = new AcikGirdi({}, AcikGirdi::Bicim::yazidan(tema::yazilar::kKodGirdisi), kodBlok_);
   kod_->setFixedHeight(58);
   QLineEdit* kodAlani = kod_->alan();
   kodAlani->setContextMenuPolicy(Qt::NoContextMenu);
@@ -263,13 +259,11 @@ void Kurulum::kur() {
   kb->addWidget(kod_);
   auto* kodAlt = new QHBoxLayout;
   kodAlt->setSpacing(12);
-  kodAlt->addWidget(yazi(kodBlok_, "kodAciklama", 13, 400, tema::kIkincilMetin,
+  kodAlt->addWidget(yazi(kodBlok_, "kodAciklama", tema::yazilar::kKurulumNotu,
                          QStringLiteral("Kasada Masalar ve odalar → tarvento VEK bağlantısı, bu "
                                         "masanın satırında yazar.")),
                     1);
-  Etiket::Bicim sb;
-  sb.boyut = 12;
-  sb.renk = tema::kIkincilMetin;
+  Etiket::Bicim sb = Etiket::Bicim::yazidan(tema::yazilar::kKodSayaci);
   sb.hiza = Qt::AlignRight | Qt::AlignTop;
   sayac_ = new Etiket(sb, {}, kodBlok_);
   sayac_->setObjectName(QStringLiteral("kodSayaci"));
@@ -285,9 +279,9 @@ void Kurulum::kur() {
   gs->setSpacing(16);
   auto* gsYazi = new QVBoxLayout;
   gsYazi->setSpacing(2);
-  gsYazi->addWidget(yazi(gevsekSatir_, "gevsekBaslik", 15, 700, tema::kYuzeyMetni,
+  gsYazi->addWidget(yazi(gevsekSatir_, "gevsekBaslik", tema::yazilar::kSecenekBasligi,
                          QStringLiteral("Kasa da bu bilgisayarda")));
-  gsYazi->addWidget(yazi(gevsekSatir_, "gevsekAciklama", 13, 400, tema::kIkincilMetin,
+  gsYazi->addWidget(yazi(gevsekSatir_, "gevsekAciklama", tema::yazilar::kKurulumNotu,
                          QStringLiteral("Açıksa kilit alta alınabilir. Salondaki simülatör ve "
                                         "PC'lerde kapalı olmalı.")));
   gs->addLayout(gsYazi, 1);
@@ -296,15 +290,12 @@ void Kurulum::kur() {
   gs->addWidget(gevsekAnahtari_, 0, Qt::AlignVCenter);
   sutun_->addWidget(gevsekSatir_);
 
-  ipucu_ = yazi(s, "tamEkranIpucu", 13, 400, tema::kIkincilMetin,
+  ipucu_ = yazi(s, "tamEkranIpucu", tema::yazilar::kKurulumNotu,
                 QStringLiteral("Oyunları \"pencereli tam ekran (borderless)\" modunda "
                                "çalıştırın; gerçek tam ekranda kilit ve sayaç oyunun üstüne "
                                "çıkamayabilir."));
   sutun_->addWidget(ipucu_);
-  Etiket::Bicim ub;
-  ub.boyut = 14;
-  ub.kalinlik = 700;
-  ub.renk = tema::kTuruncuYazi;
+  Etiket::Bicim ub = Etiket::Bicim::yazidan(tema::yazilar::kKurulumUyarisi);
   ub.zemin = tema::kTuruncuZemin;
   ub.kose = tema::kKoseYaricapi;
   ub.icX = 14;
@@ -325,12 +316,13 @@ void Kurulum::kur() {
   ayak_->setObjectName(QStringLiteral("kurulumAyak"));
   auto* ayak = blok(ayak_, 12);
   ayak->setContentsMargins(kKartIc, 12, kKartIc, kKartIc - 8);
-  baglan_ = new Dugme(QStringLiteral("Bağlan"), {}, 52, 16, ayak_);
+  baglan_ = new Dugme(QStringLiteral("Bağlan"), {}, 52, tema::dugme_yazisi::kBuyuk, ayak_);
   baglan_->simgeAyarla(Simge::Tur::Baglanti);
   baglan_->setObjectName(QStringLiteral("baglan"));
   baglan_->setFixedHeight(52);
   ayak->addWidget(baglan_);
-  vazgec_ = new Dugme(QStringLiteral("Vazgeç"), {}, 48, 15, tema::kDinlenmeAcik, ayak_);
+  vazgec_ = new Dugme(QStringLiteral("Vazgeç"), {}, 48, tema::dugme_yazisi::kOrta,
+                      tema::kDinlenmeAcik, ayak_);
   vazgec_->setObjectName(QStringLiteral("vazgec"));
   vazgec_->setFixedHeight(48);
   ayak->addWidget(vazgec_);
@@ -409,8 +401,8 @@ void Kurulum::ciplariKur() {
   cipKasalari_ = girdiler_.kasalar;
   for (std::size_t i = 0; i < cipKasalari_.size(); ++i) {
     // Labelled at once: the row is laid out from the chips' sizes right below.
-    auto* d = new Dugme(cipYazisi(cipKasalari_[i].first, cipKasalari_[i].second), {}, 36, 14,
-                             tema::kDinlenmeAcik, cipler_);
+    auto* d = new Dugme(cipYazisi(cipKasalari_[i].first, cipKasalari_[i].second), {}, 36,
+                        tema::dugme_yazisi::kKucuk, tema::kDinlenmeAcik, cipler_);
     d->setObjectName(QStringLiteral("kasaCipi%1").arg(i));
     d->show();
     cipDugmeleri_.push_back(d);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/screens/kit/baslik_cubugu.h"
+#include "app/screens/kit/etiket.h"
 #include "app/screens/kit/kaydirma_alani.h"
+#include "app/screens/kit/simge_dugmesi.h"
+#include "app/screens/kit/tema.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +31,14 @@ class BaslikCubugu;
 // screen, ad + "Baslik" and ad + "Kapat", for finding them in tests.
 BaslikCubugu* baslikCubugu(QWidget* ekran, const QString& ad, qreal yaziBoyu,
                            const QString& kapatIpucu);
+// The same with the title in a text look.
+inline BaslikCubugu* baslikCubugu(QWidget* ekran, const QString& ad, const tema::YaziGorunumu& yazi,
+                                  const QString& kapatIpucu) {
+  auto* b = new BaslikCubugu(yazi, kapatIpucu, ekran);
+  b->baslik()->setObjectName(ad + QStringLiteral("Baslik"));
+  b->kapat()->setObjectName(ad + QStringLiteral("Kapat"));
+  return b;
+}
 
 // The chosen category of a list: the one last chosen while the list still has it,
 // otherwise the first; none while the list is empty.

@@ -21,9 +21,9 @@ MasaBasligi MasaBasligi::kur(QWidget* tuval, const char* rozetAdi, const char* m
   MasaBasligi b;
   // Text and colours come with rozetAyarla.
   b.rozet = ekran_yardim::rozet(tuval, rozetAdi, {}, Qt::white, Qt::transparent);
-  b.masaYazi = ekran_yardim::etiket(tuval, masaAdi, 72, 800, tema::kKoyuUstuMetin, masaHizasi);
+  b.masaYazi = ekran_yardim::etiket(tuval, masaAdi, tema::yazilar::kMasaAdi, masaHizasi);
   if (aciklamaAdi) {
-    b.aciklama = ekran_yardim::etiket(tuval, aciklamaAdi, 19, 400, tema::kKoyuAciklama,
+    b.aciklama = ekran_yardim::etiket(tuval, aciklamaAdi, tema::yazilar::kMasaAciklamasi,
                                       Qt::AlignLeft | Qt::AlignTop, 4);
   }
   return b;

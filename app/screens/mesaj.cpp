@@ -61,7 +61,8 @@ Mesaj::~Mesaj() = default;
 QLineEdit* Mesaj::girdi() const { return girdi_->alan(); }
 
 void Mesaj::kur() {
-  baslik_ = baslikCubugu(this, QStringLiteral("mesaj"), 18, QStringLiteral("Panele dön"));
+  baslik_ = baslikCubugu(this, QStringLiteral("mesaj"), tema::yazilar::kMesajBasligi,
+                         QStringLiteral("Panele dön"));
 
   liste_ = new KaydirmaAlani(this);
   liste_->setObjectName(QStringLiteral("mesajListesi"));
@@ -75,7 +76,8 @@ void Mesaj::kur() {
           [this, cubuk](int deger) { altta_ = deger >= cubuk->maximum() - 2; });
   liste_->yerlesimAyarla([this](int en, int boy) { return listeYerlestir(en, boy); });
 
-  girdi_ = new AcikGirdi(QStringLiteral("Mesajınızı yazın"), 15, false, this);
+  girdi_ =
+      new AcikGirdi(QStringLiteral("Mesajınızı yazın"), tema::yazilar::kMesajGirdisi, false, this);
   girdi_->setObjectName(QStringLiteral("mesajGirdiKutusu"));
   girdi_->alan()->setObjectName(QStringLiteral("mesajGirdisi"));
   connect(girdi_->alan(), &QLineEdit::returnPressed, this, &Mesaj::gonder);
@@ -84,7 +86,8 @@ void Mesaj::kur() {
   // text then, not the signal's (the uncut one), is what the next edit started from.
   connect(girdi_->alan(), &QLineEdit::textChanged, this,
           [this] { oncekiMetin_ = girdi_->alan()->text(); });
-  gonderDugmesi_ = new Dugme(QStringLiteral("Gönder"), {}, kGirdiYukseklik, 15, this);
+  gonderDugmesi_ =
+      new Dugme(QStringLiteral("Gönder"), {}, kGirdiYukseklik, tema::dugme_yazisi::kOrta, this);
   gonderDugmesi_->setObjectName(QStringLiteral("mesajGonder"));
 }
 
@@ -108,8 +111,7 @@ void Mesaj::guncelle() {
   yenidenKullan(
       baloncuklar_, g.mesajlar.size(),
       [this] {
-        MetinBlogu::Bicim b;
-        b.boyut = 15;
+        MetinBlogu::Bicim b = MetinBlogu::Bicim::yazidan(tema::yazilar::kBaloncuk);
         b.satirYuksekligi = 1.35;
         b.kose = 12;
         b.icX = 12;
@@ -131,7 +133,8 @@ void Mesaj::guncelle() {
   // Quick messages of the seat kind; usable only while the link is up.
   const QStringList hizli = hizliMesajlar(g.bilgisayarMi);
   while (hizli_.size() < static_cast<std::size_t>(hizli.size())) {
-    auto* d = new Dugme({}, {}, kHizliYukseklik, 14, tema::kDinlenmeAcikBos, this);
+    auto* d = new Dugme({}, {}, kHizliYukseklik, tema::dugme_yazisi::kKucuk, tema::kDinlenmeAcikBos,
+                        this);
     d->setObjectName(QStringLiteral("hizliMesaj") + QString::number(hizli_.size()));
     hizli_.push_back(d);
   }

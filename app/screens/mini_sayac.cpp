@@ -47,7 +47,7 @@ MiniSayac::Cizim MiniSayac::cizimIcin(const MiniGirdileri& g) {
     c.durum = g.sureli ? QStringLiteral("Kalan süre") : QStringLiteral("Geçen süre");
   }
   const bool sakin = !g.izleniyor && g.okunmamis == 0 && g.bagli;
-  c.durumRengi = sakin ? tema::kCubukIkincil : tema::kKoyuHata;
+  c.durumRengi = sakin ? tema::yazilar::kCubukIkinciSatir.renk : tema::kKoyuHata;
   return c;
 }
 
@@ -66,9 +66,9 @@ MiniSayac::MiniSayac(MiniGirdileri girdiler, QWidget* ebeveyn)
 }
 
 void MiniSayac::yaziTipleriniKur() {
-  baslikYazi_ = tuval::yazi(font(), kBaslikBoyu, 700, 1);
-  saatYazi_ = rakam::esitRakamli(tuval::yazi(font(), 24, 800, 1));
-  durumYazi_ = tuval::yazi(font(), 13, 400, 1);
+  baslikYazi_ = tuval::yazi(font(), tema::yazilar::kMiniBaslik);
+  saatYazi_ = rakam::esitRakamli(tuval::yazi(font(), tema::yazilar::kMiniSaat));
+  durumYazi_ = tuval::yazi(font(), tema::yazilar::kCubukIkinciSatir);
 }
 
 QSize MiniSayac::sizeHint() const { return tema::kMiniBoyut; }
@@ -119,13 +119,13 @@ void MiniSayac::paintEvent(QPaintEvent*) {
   const QFontMetricsF saatFm(saatYazi_), durumFm(durumYazi_);
   const QRect saat = saatAlani();
   const qreal taban = saat.top() + saatFm.ascent();
-  p.setPen(cizim_.uyari ? tema::kIkazMiniSaat : QColor(Qt::white));
+  p.setPen(cizim_.uyari ? tema::kIkazMiniSaat : tema::yazilar::kMiniSaat.renk);
   rakam::ciz(p, saatYazi_, QPointF(saat.left() + 1, taban), cizim_.saat);
 
   const Baslik baslik = baslikIcin();
   if (!baslik.metin.isEmpty()) {
     p.setFont(baslik.yazi);
-    p.setPen(Qt::white);
+    p.setPen(tema::yazilar::kMiniBaslik.renk);
     p.drawText(QPointF(kSol, taban), baslik.metin);
   }
 

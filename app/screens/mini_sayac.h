@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/controller/ekran_girdileri.h"
+#include "app/screens/kit/tema.h"
 
 #include <QColor>
 #include <QFont>
@@ -50,7 +51,7 @@ class MiniSayac : public QWidget {
 
   // The title as painted: it shrinks (down to kBaslikEnKucuk pixels) to fit beside the
   // clock, and is cut with an ellipsis only below that.
-  static constexpr int kBaslikBoyu = 14;
+  static constexpr int kBaslikBoyu = int(tema::yazilar::kMiniBaslik.boyut);
   static constexpr int kBaslikEnKucuk = 10;
   struct Baslik {
     QFont yazi;

@@ -107,11 +107,12 @@ Oyunlar::~Oyunlar() = default;
 QLineEdit* Oyunlar::arama() const { return aramaKutusu_->alan(); }
 
 void Oyunlar::kur() {
-  baslik_ = baslikCubugu(this, QStringLiteral("oyunlar"), 20, QStringLiteral("Kapat"));
+  baslik_ = baslikCubugu(this, QStringLiteral("oyunlar"), tema::yazilar::kListeBasligi,
+                         QStringLiteral("Kapat"));
 
   cipler_ = new CipSirasi(0, this);
   cipler_->setObjectName(QStringLiteral("oyunKategorileri"));
-  aramaKutusu_ = new AcikGirdi(QStringLiteral("Ara"), 14, true, this);
+  aramaKutusu_ = new AcikGirdi(QStringLiteral("Ara"), tema::yazilar::kAramaGirdisi, true, this);
   aramaKutusu_->setObjectName(QStringLiteral("oyunAramaKutusu"));
   aramaKutusu_->alan()->setObjectName(QStringLiteral("oyunAra"));
   connect(aramaKutusu_->alan(), &QLineEdit::textChanged, this, [this](const QString& s) {
@@ -128,12 +129,12 @@ void Oyunlar::kur() {
   kart.dugmeYazisi = QStringLiteral("Aç");
   kart.dugmeYuksekligi = 40;
   kart.dugmeEnAz = 56;
-  kart.altYaziBoyu = 13;
+  kart.altYaziBoyu = tema::yazilar::kOyunAltYazisi.boyut;
   kart.kartBasilir = true;
   izgara_ = new KartIzgarasi(kart, this);
   izgara_->setObjectName(QStringLiteral("oyunIzgarasi"));
 
-  bos_ = ekran_yardim::etiket(this, "oyunYok", 15, 400, tema::kIkincilMetin, Qt::AlignCenter, 1,
+  bos_ = ekran_yardim::etiket(this, "oyunYok", tema::yazilar::kListeBos, Qt::AlignCenter, 1,
                               QStringLiteral("Bu listede oyun yok."));
 }
 

@@ -37,7 +37,6 @@ constexpr int kBaslikDikey = 14;
 constexpr int kBaslikSag = 8;  // right of the collapse icon
 constexpr int kRozetArasi = 8;
 constexpr int kUyariSn = 300;
-constexpr qreal kSaatBoyu = 58;
 constexpr qreal kSaatSatiri = 1.05;
 constexpr int kCubukYukseklik = 6;
 constexpr int kKutuIcX = 12, kKutuIcY = 10;
@@ -46,6 +45,8 @@ constexpr int kAra = 8;
 constexpr int kReklamYukseklik = 120;
 constexpr int kDuyuruSatiri = 4;      // the announcement at most, when there is room
 constexpr qreal kEnKucukOlcek = 0.8;  // captions shrink at most this far, then elide
+constexpr qreal kSiparisYazisi = tema::dugme_yazisi::kOrta;  // the order button, the others smaller
+constexpr qreal kIstekYazisi = tema::dugme_yazisi::kKucuk;
 
 // The scale (at most 1) at which a button's caption fits on one line with its side
 // space: "Kasaya yaz · 12 yeni" would otherwise lose its count to the ellipsis. Fonts
@@ -93,17 +94,14 @@ void Panel::kur() {
   // Header.
   baslik_ = new SuruklemeAlani(tema::kCubukArka, this);
   baslik_->setObjectName(QStringLiteral("panelBaslik"));
-  masaYazi_ = etiket(baslik_, "panelMasaAdi", 22, 800, Qt::white);
+  masaYazi_ = etiket(baslik_, "panelMasaAdi", tema::yazilar::kPanelMasaAdi);
   rozet_ = new KesuRozet(baslik_);
-  uyeYazi_ = etiket(baslik_, "panelUye", 14, 400, tema::kCubukIkincil);
+  uyeYazi_ = etiket(baslik_, "panelUye", tema::yazilar::kPanelUye);
   kucult_ =
       new SimgeDugmesi(SimgeDugmesi::Tur::Yukari, Qt::white, QStringLiteral("Küçült"), {}, baslik_);
   kucult_->setObjectName(QStringLiteral("kucult"));
 
-  Etiket::Bicim sb;
-  sb.boyut = 15;
-  sb.kalinlik = 700;
-  sb.renk = tema::kUyariYazi;
+  Etiket::Bicim sb = Etiket::Bicim::yazidan(tema::yazilar::kUyariSeridi);
   sb.zemin = tema::kUyariZemin;
   sb.enFazlaSatir = 2;
   sb.icX = 18;
@@ -111,12 +109,8 @@ void Panel::kur() {
   kopuk_ = new Etiket(sb, QStringLiteral("Kasa bağlantısı koptu. Yeniden bağlanılıyor…"), this);
   kopuk_->setObjectName(QStringLiteral("baglantiKoptu"));
 
-  sureBaslik_ = etiket(this, "sureBaslik", 14, 600, tema::kIkincilMetin);
-  Etiket::Bicim saat;
-  saat.boyut = kSaatBoyu;
-  saat.kalinlik = 800;
-  saat.harfAraligi = -1.5;
-  saat.renk = tema::kYuzeyMetni;
+  sureBaslik_ = etiket(this, "sureBaslik", tema::yazilar::kPanelSureBasligi);
+  Etiket::Bicim saat = Etiket::Bicim::yazidan(tema::yazilar::kPanelSaati);
   saat.esitRakam = true;
   saat_ = new Etiket(saat, {}, this);
   saat_->setObjectName(QStringLiteral("panelSaat"));
@@ -124,17 +118,15 @@ void Panel::kur() {
   ilerleme_->setObjectName(QStringLiteral("ilerleme"));
 
   tutarKutu_ = kutu(this, "tutarKutusu", tema::kTutarZemin, Qt::transparent, 10);
-  tutarBaslik_ = etiket(this, "tutarBaslik", 13, 400, tema::kIkincilMetin,
+  tutarBaslik_ = etiket(this, "tutarBaslik", tema::yazilar::kPanelTutarBasligi,
                         Qt::AlignLeft | Qt::AlignVCenter, 1, QStringLiteral("Tutar"));
-  tutar_ = etiket(this, "tutar", 20, 800, tema::kYuzeyMetni);
+  tutar_ = etiket(this, "tutar", tema::yazilar::kPanelTutar);
   bakiyeKutu_ = kutu(this, "bakiyeKutusu", tema::kTutarZemin, Qt::transparent, 10);
-  bakiyeBaslik_ = etiket(this, "bakiyeBaslik", 13, 400, tema::kIkincilMetin,
+  bakiyeBaslik_ = etiket(this, "bakiyeBaslik", tema::yazilar::kPanelTutarBasligi,
                          Qt::AlignLeft | Qt::AlignVCenter, 1, QStringLiteral("Bakiye"));
-  bakiye_ = etiket(this, "bakiye", 20, 800, tema::kYuzeyMetni);
+  bakiye_ = etiket(this, "bakiye", tema::yazilar::kPanelTutar);
 
-  Etiket::Bicim db;
-  db.boyut = 14;
-  db.renk = tema::kUyariYazi;
+  Etiket::Bicim db = Etiket::Bicim::yazidan(tema::yazilar::kPanelDuyurusu);
   db.zemin = tema::kUyariZemin;
   db.cizgi = tema::kDuyuruKenar;
   db.kose = 10;
@@ -145,28 +137,26 @@ void Panel::kur() {
   duyuru_ = new Etiket(db, {}, this);
   duyuru_->setObjectName(QStringLiteral("panelDuyuru"));
   izleniyor_ =
-      etiket(this, "izleniyor", 13, 700, tema::kUyariYazi, Qt::AlignLeft | Qt::AlignVCenter, 2,
+      etiket(this, "izleniyor", tema::yazilar::kPanelUyarisi, Qt::AlignLeft | Qt::AlignVCenter, 2,
              QStringLiteral("Ekranınız şu an kasadan görüntüleniyor."));
 
-  siparis_ = new Dugme(QStringLiteral("Sipariş ver"), {}, kDugmeYukseklik, 15, this);
+  siparis_ = new Dugme(QStringLiteral("Sipariş ver"), {}, kDugmeYukseklik, kSiparisYazisi, this);
   siparis_->setObjectName(QStringLiteral("siparisVer"));
-  cagri_ = new Dugme(QStringLiteral("Yetkili çağır"), {}, kDugmeYukseklik, 14,
-                          tema::kDinlenmeAcik, this);
+  cagri_ = new Dugme(QStringLiteral("Yetkili çağır"), {}, kDugmeYukseklik, kIstekYazisi,
+                     tema::kDinlenmeAcik, this);
   cagri_->setObjectName(QStringLiteral("yetkiliCagir"));
-  mesaj_ = new Dugme(QStringLiteral("Kasaya yaz"), {}, kDugmeYukseklik, 14,
-                          tema::kDinlenmeAcikDolgusuz, this);
+  mesaj_ = new Dugme(QStringLiteral("Kasaya yaz"), {}, kDugmeYukseklik, kIstekYazisi,
+                     tema::kDinlenmeAcikDolgusuz, this);
   mesaj_->setObjectName(QStringLiteral("kasayaYaz"));
-  mola_ = new Dugme(QStringLiteral("Mola iste"), {}, kDugmeYukseklik, 14, tema::kDinlenmeAcik,
-                         this);
+  mola_ = new Dugme(QStringLiteral("Mola iste"), {}, kDugmeYukseklik, kIstekYazisi,
+                    tema::kDinlenmeAcik, this);
   mola_->setObjectName(QStringLiteral("molaIste"));
-  oyunlar_ =
-      new Dugme(QStringLiteral("Oyunlar"), {}, kDugmeYukseklik, 14, tema::kDinlenmeAcik, this);
+  oyunlar_ = new Dugme(QStringLiteral("Oyunlar"), {}, kDugmeYukseklik, kIstekYazisi,
+                       tema::kDinlenmeAcik, this);
   oyunlar_->setObjectName(QStringLiteral("oyunlar"));
-  molaRed_ = etiket(this, "molaRed", 13, 700, tema::kUyariYazi, Qt::AlignLeft | Qt::AlignVCenter, 2,
-                    QStringLiteral("Kasa molayı şu an onaylamadı."));
-  MetinBlogu::Bicim pb;
-  pb.boyut = 15;
-  pb.renk = tema::kIkincilMetin;
+  molaRed_ = etiket(this, "molaRed", tema::yazilar::kPanelUyarisi, Qt::AlignLeft | Qt::AlignVCenter,
+                    2, QStringLiteral("Kasa molayı şu an onaylamadı."));
+  MetinBlogu::Bicim pb = MetinBlogu::Bicim::yazidan(tema::yazilar::kPanelCevrimdisi);
   pb.satirYuksekligi = 1.45;
   pb.enFazlaSatir = 6;
   cevrimdisi_ = new MetinBlogu(pb, {}, this);
@@ -174,7 +164,7 @@ void Panel::kur() {
 
   reklam_ = new ReklamAlani({}, this);
   altYazi_ =
-      etiket(this, "panelAltYazi", 12, 400, tema::kIkincilMetin, Qt::AlignLeft | Qt::AlignVCenter,
+      etiket(this, "panelAltYazi", tema::yazilar::kPanelAltYazi, Qt::AlignLeft | Qt::AlignVCenter,
              1, QStringLiteral("Panel birazdan kendiliğinden küçülür."));
 
   // Last, so that it watches every child above.
@@ -199,7 +189,7 @@ void Panel::guncelle() {
   const bool uyari = uyarida(g);
   sureBaslik_->metinAyarla(g.sureli ? QStringLiteral("Kalan süre") : QStringLiteral("Geçen süre"));
   saat_->metinAyarla(saatYazi(gosterilenSure(g.sureli, g.kalan, g.gecen)));
-  saat_->renkAyarla(uyari ? tema::kIkazPanelSaati : tema::kYuzeyMetni);
+  saat_->renkAyarla(uyari ? tema::kIkazPanelSaati : tema::yazilar::kPanelSaati.renk);
   ilerleme_->ayarla(ilerlemeOrani(g), uyari ? tema::kIkazKenar : tema::kAnaRenk);
 
   tutar_->metinAyarla(tl(g.toplam));
@@ -258,8 +248,9 @@ void Panel::sigdir() {
     const qreal dogal = e->dogalGenislik();
     e->olcekAyarla(dogal > en && en > 0 ? en / dogal : 1.0);
   }
-  siparis_->olcekAyarla(yaziOlcegi(siparis_, 15, 12));
-  for (Dugme* d : {cagri_, mesaj_, mola_, oyunlar_}) d->olcekAyarla(yaziOlcegi(d, 14, 14));
+  siparis_->olcekAyarla(yaziOlcegi(siparis_, kSiparisYazisi, 12));
+  for (Dugme* d : {cagri_, mesaj_, mola_, oyunlar_})
+    d->olcekAyarla(yaziOlcegi(d, kIstekYazisi, 14));
 }
 
 void Panel::resizeEvent(QResizeEvent*) {
@@ -327,7 +318,7 @@ qreal Panel::govdeYerlestir(int duyuruSatiri) {
   const qreal etiketYuk = sureBaslik_->yukseklikIcin(ic);
   koy(sureBaslik_, kIc, y, ic, etiketYuk);
   y += etiketYuk;
-  const qreal saatYuk = std::ceil(kSaatBoyu * kSaatSatiri);
+  const qreal saatYuk = std::ceil(tema::yazilar::kPanelSaati.boyut * kSaatSatiri);
   koy(saat_, kIc, y, ic, saatYuk);
   y += saatYuk + 8;
   koy(ilerleme_, kIc, y, ic, kCubukYukseklik);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr qreal kIcBosluk = 8;
 constexpr int kEnFazlaSatir = 3;
-constexpr int kYaziKalinligi = 600;
 constexpr int kGecisKareMs = 33;
 
 std::vector<Reklam> yerlesikIpuclari() {
@@ -162,8 +161,8 @@ ReklamAlani::Resim ReklamAlani::resimle(const Gorunen& g) const {
                 *g.gorsel);
   } else if (!g.gorsel) {
     p.setPen(girdiler_.koyu ? tema::kReklamYaziKoyu : tema::kReklamYaziAcik);
-    Etiket::metniCiz(p, ic, tuval::yazi(font(), tema::kReklamYaziBoyu, kYaziKalinligi, olcek_),
-                     g.reklam.metin, kEnFazlaSatir, Qt::AlignCenter);
+    Etiket::metniCiz(p, ic, tuval::yazi(font(), tema::yazilar::kReklam, olcek_), g.reklam.metin,
+                     kEnFazlaSatir, Qt::AlignCenter);
   }
   p.end();
   return kirp(px);

@@ -53,13 +53,13 @@ void SureDoldu::kur() {
   cagir_ = iki_sutun::cagriDugmesi(t);
 
   kart_ = kutu(t, "hesapKarti", tema::kKartZemin, tema::kKartKenar, 18);
-  baslik_ = etiket(t, "hesapOzeti", 22, 700, tema::kKoyuUstuMetin, Qt::AlignLeft | Qt::AlignVCenter,
+  baslik_ = etiket(t, "hesapOzeti", tema::yazilar::kHesapBasligi, Qt::AlignLeft | Qt::AlignVCenter,
                    1, QStringLiteral("Hesap özeti"));
   const auto satirBasligi = [t](const char* ad, const QString& metin = {}) {
-    return etiket(t, ad, 16, 400, tema::kKoyuAciklama, Qt::AlignLeft | Qt::AlignVCenter, 1, metin);
+    return etiket(t, ad, tema::yazilar::kHesapSatiri, Qt::AlignLeft | Qt::AlignVCenter, 1, metin);
   };
   const auto satirDegeri = [t](const char* ad) {
-    return etiket(t, ad, 16, 700, tema::kKoyuUstuMetin, Qt::AlignRight | Qt::AlignVCenter);
+    return etiket(t, ad, tema::yazilar::kHesapDegeri, Qt::AlignRight | Qt::AlignVCenter);
   };
   sureBaslik_ = satirBasligi("ozetSureBaslik");
   sure_ = satirDegeri("ozetSure");
@@ -68,20 +68,21 @@ void SureDoldu::kur() {
   siparisBaslik_ = satirBasligi("ozetSiparisBaslik", QStringLiteral("Sipariş"));
   siparis_ = satirDegeri("ozetSiparis");
   ayrac_ = kutu(t, "hesapAyrac", tema::kAyracKoyu, Qt::transparent, 0);
-  toplamBaslik_ = etiket(t, "ozetToplamBaslik", 20, 800, tema::kKoyuUstuMetin,
+  toplamBaslik_ = etiket(t, "ozetToplamBaslik", tema::yazilar::kHesapToplamBasligi,
                          Qt::AlignLeft | Qt::AlignVCenter, 1, QStringLiteral("Toplam"));
   toplam_ =
-      etiket(t, "ozetToplam", 24, 800, tema::kKoyuUstuMetin, Qt::AlignRight | Qt::AlignVCenter);
+      etiket(t, "ozetToplam", tema::yazilar::kHesapToplami, Qt::AlignRight | Qt::AlignVCenter);
 
-  ekSure_ = new Dugme(QStringLiteral("Ek süre iste"), {}, kEkSureYukseklik, 16, t);
+  ekSure_ = new Dugme(QStringLiteral("Ek süre iste"), {}, kEkSureYukseklik,
+                      tema::dugme_yazisi::kBuyuk, t);
   ekSure_->setObjectName(QStringLiteral("ekSureIste"));
   ekSureGeriAl_ = new Dugme(QStringLiteral("Talebiniz kasada · geri al"), {}, kEkSureYukseklik,
-                                 16, tema::kSeciliKoyu, t);
+                            tema::dugme_yazisi::kBuyuk, tema::kSeciliKoyu, t);
   ekSureGeriAl_->setObjectName(QStringLiteral("ekSureGeriAl"));
-  ekSureRed_ = etiket(t, "ekSureRed", 15, 700, tema::kKoyuHata, Qt::AlignLeft | Qt::AlignVCenter, 2,
-                      QStringLiteral("Kasa ek süre vermedi. Bilgi için kasaya başvurun."));
-  kasadaOde_ = new Dugme(QStringLiteral("Hesabı kasada ödeyeceğim"), {}, kOdeYukseklik, 15,
-                              tema::kDinlenmeKoyu, t);
+  ekSureRed_ = etiket(t, "ekSureRed", tema::yazilar::kEkSureReddi, Qt::AlignLeft | Qt::AlignVCenter,
+                      2, QStringLiteral("Kasa ek süre vermedi. Bilgi için kasaya başvurun."));
+  kasadaOde_ = new Dugme(QStringLiteral("Hesabı kasada ödeyeceğim"), {}, kOdeYukseklik,
+                         tema::dugme_yazisi::kOrta, tema::kDinlenmeKoyu, t);
   kasadaOde_->setObjectName(QStringLiteral("kasadaOde"));
 }
 

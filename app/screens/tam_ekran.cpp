@@ -32,10 +32,7 @@ QColor karisim(qreal oran) {
 }
 
 Etiket::Bicim seritBicimi() {
-  Etiket::Bicim b;
-  b.boyut = tema::kUyariYaziBoyu;
-  b.kalinlik = 700;
-  b.renk = tema::kUyariYazi;
+  Etiket::Bicim b = Etiket::Bicim::yazidan(tema::yazilar::kUyariSeridi);
   b.zemin = tema::kUyariZemin;
   b.hiza = Qt::AlignCenter;
   b.enFazlaSatir = 2;

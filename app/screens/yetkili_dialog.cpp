@@ -54,9 +54,9 @@ class KapatSimgesi : public QAbstractButton {
   }
 };
 
-AkanEtiket* yetkiliYazi(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik, QColor renk,
-                 const QString& metin = {}) {
-  return ekran_yardim::akanYazi(ebeveyn, ad, boyut, kalinlik, renk, 8, metin);
+AkanEtiket* yetkiliYazi(QWidget* ebeveyn, const char* ad, const tema::YaziGorunumu& gorunum,
+                        const QString& metin = {}) {
+  return ekran_yardim::akanYazi(ebeveyn, ad, gorunum, 8, metin);
 }
 
 }  // namespace
@@ -76,9 +76,9 @@ YetkiliDialog::YetkiliDialog(bool bagli, bool bilgisayarMi, std::optional<QStrin
 
   auto* ust = new QHBoxLayout;
   ust->setSpacing(8);
-  ust->addWidget(
-      yetkiliYazi(this, "yetkiliBaslik", 20, 700, tema::kYuzeyMetni, QStringLiteral("Yetkili girişi")), 1,
-      Qt::AlignVCenter);
+  ust->addWidget(yetkiliYazi(this, "yetkiliBaslik", tema::yazilar::kYetkiliBasligi,
+                             QStringLiteral("Yetkili girişi")),
+                 1, Qt::AlignVCenter);
   auto* kapatSimgesi = new KapatSimgesi(this);
   kapatSimgesi->setObjectName(QStringLiteral("yetkiliKapat"));
   connect(kapatSimgesi, &QAbstractButton::clicked, this, &QDialog::reject);
@@ -92,14 +92,12 @@ YetkiliDialog::YetkiliDialog(bool bagli, bool bilgisayarMi, std::optional<QStrin
             : QStringLiteral("Kasa bağlantısı yok. Bu ") +
                   (bilgisayarMi ? QStringLiteral("bilgisayarın") : QStringLiteral("simülatörün")) +
                   QStringLiteral(" eşleşme kodunu yazın.");
-  y->addWidget(yetkiliYazi(this, "yetkiliAciklama", 14, 400, tema::kIkincilMetin, aciklama));
+  y->addWidget(yetkiliYazi(this, "yetkiliAciklama", tema::yazilar::kYetkiliAciklamasi, aciklama));
 
   auto* alanBaslik =
-      yetkiliYazi(this, "yetkiliKodBaslik", 13, 600, tema::kIkincilMetin,
-           bagli ? QStringLiteral("Yönetici PIN'i") : QStringLiteral("Eşleşme kodu"));
-  AcikGirdi::Bicim gb;
-  gb.yaziBoyu = 17;
-  gb.harfAraligi = 2;
+      yetkiliYazi(this, "yetkiliKodBaslik", tema::yazilar::kAlanBasligiAcik,
+                  bagli ? QStringLiteral("Yönetici PIN'i") : QStringLiteral("Eşleşme kodu"));
+  AcikGirdi::Bicim gb = AcikGirdi::Bicim::yazidan(tema::yazilar::kPinGirdisi);
   gb.gizli = true;
   kod_ = new AcikGirdi({}, gb, this);
   kod_->alan()->setObjectName(QStringLiteral("yetkiliKod"));
@@ -108,7 +106,7 @@ YetkiliDialog::YetkiliDialog(bool bagli, bool bilgisayarMi, std::optional<QStrin
   kod_->setFixedHeight(48);
   connect(kod_->alan(), &QLineEdit::returnPressed, this,
           [this] { this->dene(QStringLiteral("ayar")); });
-  hataYazi_ = yetkiliYazi(this, "yetkiliHata", 13, 600, tema::kAcikHata);
+  hataYazi_ = yetkiliYazi(this, "yetkiliHata", tema::yazilar::kAlanHatasiAcik);
   auto* alan = new QVBoxLayout;
   alan->setSpacing(6);
   alan->addWidget(alanBaslik);
@@ -117,18 +115,18 @@ YetkiliDialog::YetkiliDialog(bool bagli, bool bilgisayarMi, std::optional<QStrin
   y->addLayout(alan);
 
   if (yeniSurum) {
-    y->addWidget(yetkiliYazi(this, "yetkiliSurum", 14, 700, tema::kYuzeyMetni,
-                      QStringLiteral("Yeni sürüm var: ") + *yeniSurum +
-                          QStringLiteral(". Bilgisayar boşken kendiliğinden kurulur.")));
+    y->addWidget(yetkiliYazi(this, "yetkiliSurum", tema::yazilar::kYetkiliSurum,
+                             QStringLiteral("Yeni sürüm var: ") + *yeniSurum +
+                                 QStringLiteral(". Bilgisayar boşken kendiliğinden kurulur.")));
   }
 
-  ayar_ = new Dugme(QStringLiteral("Ayarları aç"), {}, 48, 15, this);
+  ayar_ = new Dugme(QStringLiteral("Ayarları aç"), {}, 48, tema::dugme_yazisi::kOrta, this);
   ayar_->setObjectName(QStringLiteral("ayarlariAc"));
-  masaustu_ = new Dugme(QStringLiteral("Masaüstüne geç (bakım)"), {}, 48, 15,
-                             tema::kDinlenmeAcik, this);
+  masaustu_ = new Dugme(QStringLiteral("Masaüstüne geç (bakım)"), {}, 48, tema::dugme_yazisi::kOrta,
+                        tema::kDinlenmeAcik, this);
   masaustu_->setObjectName(QStringLiteral("masaustuneGec"));
-  kapat_ = new Dugme(QStringLiteral("İstemciyi kapat (30 dakika)"), {}, 44, 15,
-                          tema::kMetinTehlike, this);
+  kapat_ = new Dugme(QStringLiteral("İstemciyi kapat (30 dakika)"), {}, 44,
+                     tema::dugme_yazisi::kOrta, tema::kMetinTehlike, this);
   kapat_->setObjectName(QStringLiteral("istemciyiKapat"));
   y->addSpacing(4);
   for (QWidget* d : {static_cast<QWidget*>(ayar_), static_cast<QWidget*>(masaustu_),

@@ -18,11 +18,12 @@ constexpr int kBuyutecArasi = 8;
 
 }  // namespace
 
-AcikGirdi::AcikGirdi(const QString& ipucu, qreal yaziBoyu, bool buyutec, QWidget* ebeveyn)
-    : AcikGirdi(
-          ipucu,
-          Bicim{yaziBoyu, 400, 0, false, buyutec, tema::kAcikGirdiCizgisi, tema::kIkincilMetin},
-          ebeveyn) {
+AcikGirdi::AcikGirdi(const QString& ipucu, const tema::YaziGorunumu& yazi, bool buyutec,
+                     QWidget* ebeveyn)
+    : AcikGirdi(ipucu,
+                Bicim{yazi.boyut, yazi.kalinlik, yazi.harfAraligi, false, buyutec,
+                      tema::kAcikGirdiCizgisi, tema::kIkincilMetin},
+                ebeveyn) {
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   setCursor(Qt::IBeamCursor);
 }
@@ -35,7 +36,7 @@ AcikGirdi::AcikGirdi(const QString& ipucu, Bicim bicim, QWidget* ebeveyn)
   if (bicim.gizli) gizliYap(alan_);
   QPalette p = alan_->palette();
   p.setColor(QPalette::Base, Qt::transparent);
-  p.setColor(QPalette::Text, tema::kYuzeyMetni);
+  p.setColor(QPalette::Text, tema::yazilar::kAcikGirdi.renk);
   p.setColor(QPalette::PlaceholderText,
              bicim_.ipucuRengi.isValid() ? bicim_.ipucuRengi : tema::kGirdiIpucuAcik);
   p.setColor(QPalette::Highlight, tema::kAnaRenk);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tema.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -15,18 +17,27 @@ class AcikGirdi : public QWidget {
   Q_OBJECT
  public:
   struct Bicim {
-    qreal yaziBoyu = 15;
-    int kalinlik = 400;
+    qreal yaziBoyu = tema::yazilar::kAcikGirdi.boyut;
+    int kalinlik = tema::yazilar::kAcikGirdi.kalinlik;
     qreal harfAraligi = 0;
     bool gizli = false;    // masked with "•"
     bool buyutec = false;  // a magnifier before the text
     QColor cizgi;          // resting border; invalid: the theme's field border
     QColor ipucuRengi;     // placeholder; invalid: the theme's hint colour
+    // The typed text in a text look (its colour is the field's own).
+    static Bicim yazidan(const tema::YaziGorunumu& y) {
+      Bicim b;
+      b.yaziBoyu = y.boyut;
+      b.kalinlik = y.kalinlik;
+      b.harfAraligi = y.harfAraligi;
+      return b;
+    }
   };
 
   AcikGirdi(const QString& ipucu, Bicim bicim, QWidget* ebeveyn = nullptr);
   // The list screens' field: their border and hint colours.
-  AcikGirdi(const QString& ipucu, qreal yaziBoyu, bool buyutec, QWidget* ebeveyn = nullptr);
+  AcikGirdi(const QString& ipucu, const tema::YaziGorunumu& yazi, bool buyutec,
+            QWidget* ebeveyn = nullptr);
 
   QLineEdit* alan() const { return alan_; }
   void hataAyarla(bool hata);

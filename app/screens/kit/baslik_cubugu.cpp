@@ -15,12 +15,14 @@ constexpr int kKapatKenari = 44;
 }  // namespace
 
 BaslikCubugu::BaslikCubugu(qreal yaziBoyu, const QString& kapatIpucu, QWidget* ebeveyn)
+    : BaslikCubugu(
+          {yaziBoyu, tema::yazilar::kListeBasligi.kalinlik, tema::yazilar::kListeBasligi.renk},
+          kapatIpucu, ebeveyn) {}
+
+BaslikCubugu::BaslikCubugu(const tema::YaziGorunumu& yazi, const QString& kapatIpucu,
+                           QWidget* ebeveyn)
     : QWidget(ebeveyn) {
-  Etiket::Bicim b;
-  b.boyut = yaziBoyu;
-  b.kalinlik = 800;
-  b.renk = Qt::white;
-  baslik_ = new Etiket(b, {}, this);
+  baslik_ = new Etiket(Etiket::Bicim::yazidan(yazi), {}, this);
   kapat_ = new SimgeDugmesi(SimgeDugmesi::Tur::Kapat, Qt::white, kapatIpucu, {}, this);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tema.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -14,6 +16,9 @@ class SimgeDugmesi;
 class BaslikCubugu : public QWidget {
   Q_OBJECT
  public:
+  BaslikCubugu(const tema::YaziGorunumu& yazi, const QString& kapatIpucu,
+               QWidget* ebeveyn = nullptr);
+  // The list screens' title look at another size.
   BaslikCubugu(qreal yaziBoyu, const QString& kapatIpucu, QWidget* ebeveyn = nullptr);
 
   void ayarla(const QString& baslik, std::function<void()> onKapat);

@@ -10,7 +10,6 @@
 namespace vek {
 
 namespace {
-constexpr qreal kYaziBoyu = 14;
 constexpr qreal kCipYanBosluk = 16;
 constexpr qreal kEnFazlaGenislik = 240;  // a long category name is cut
 }  // namespace
@@ -30,11 +29,13 @@ void Cip::ayarla(const QString& yazi, bool secili, std::function<void()> onBas) 
   setAccessibleDescription(secili ? QStringLiteral("seçili") : QString());
 }
 
-QFont Cip::yaziTipi() const { return tuval::yazi(font(), kYaziBoyu, secili_ ? 700 : 600, 1); }
+QFont Cip::yaziTipi() const {
+  return tuval::yazi(font(), secili_ ? tema::yazilar::kCipSecili : tema::yazilar::kCip);
+}
 
 QSize Cip::sizeHint() const {
   // Measured in the heavier weight so that choosing a chip does not move its neighbours.
-  const QFontMetricsF fm(tuval::yazi(font(), kYaziBoyu, 700, 1));
+  const QFontMetricsF fm(tuval::yazi(font(), tema::yazilar::kCipSecili));
   const qreal en = std::min(kEnFazlaGenislik, fm.horizontalAdvance(text()) + 2 * kCipYanBosluk + 2);
   return {qCeil(en), qRound(tema::kCipYuksekligi)};
 }

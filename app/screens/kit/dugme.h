@@ -17,8 +17,8 @@ namespace vek {
 class Dugme : public DugmeTabani {
   Q_OBJECT
  public:
-  Dugme(QString yazi, std::function<void()> onBas, qreal yukseklik = 48, qreal yaziBoyu = 15,
-        QWidget* ebeveyn = nullptr);
+  Dugme(QString yazi, std::function<void()> onBas, qreal yukseklik = 48,
+        qreal yaziBoyu = tema::dugme_yazisi::kOrta, QWidget* ebeveyn = nullptr);
   Dugme(QString yazi, std::function<void()> onBas, qreal yukseklik, qreal yaziBoyu,
         tema::Gorunum gorunum, QWidget* ebeveyn = nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boya_onbellegi.h"
+#include "tema.h"
 
 #include <QColor>
 #include <QFont>
@@ -33,6 +34,15 @@ class Etiket : public QWidget {
     qreal icY = 0;                   // space above and below
     bool esitRakam = false;          // clocks and counters: tabular figures, one line
     bool operator==(const Bicim&) const = default;
+    // A text look; its colour when it has one.
+    static Bicim yazidan(const tema::YaziGorunumu& y) {
+      Bicim b;
+      b.boyut = y.boyut;
+      b.kalinlik = y.kalinlik;
+      b.harfAraligi = y.harfAraligi;
+      if (y.renk.isValid()) b.renk = y.renk;
+      return b;
+    }
   };
 
   explicit Etiket(Bicim bicim, QString metin = {}, QWidget* ebeveyn = nullptr);

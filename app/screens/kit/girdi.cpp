@@ -24,7 +24,7 @@ Girdi::Girdi(const QString& ipucu, bool gizli, QWidget* ebeveyn)
   if (gizli) gizliYap(alan_);
   QPalette p = alan_->palette();
   p.setColor(QPalette::Base, Qt::transparent);
-  p.setColor(QPalette::Text, tema::kKoyuUstuMetin);
+  p.setColor(QPalette::Text, tema::yazilar::kGirdiKoyu.renk);
   p.setColor(QPalette::PlaceholderText, tema::kGirdiIpucuKoyu);
   p.setColor(QPalette::Highlight, tema::kAnaRenk);
   p.setColor(QPalette::HighlightedText, Qt::white);
@@ -36,7 +36,7 @@ Girdi::Girdi(const QString& ipucu, bool gizli, QWidget* ebeveyn)
 void Girdi::olcekAyarla(qreal olcek) {
   if (olcek == olcek_ || olcek <= 0) return;
   olcek_ = olcek;
-  alan_->setFont(tuval::yazi(font(), tema::kGirdiYaziBoyu, 400, olcek_));
+  alan_->setFont(tuval::yazi(font(), tema::yazilar::kGirdiKoyu, olcek_));
   resizeEvent(nullptr);
   update();
 }

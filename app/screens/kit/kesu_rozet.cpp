@@ -10,15 +10,12 @@ namespace vek {
 
 namespace {
 const QString kYazi = QStringLiteral("VEK");
-constexpr qreal kBoyut = 11;
-constexpr int kRozetKalinlik = 800;
-constexpr qreal kRozetHarfAraligi = 0.5;
 constexpr qreal kRozetIcX = 7;
 constexpr qreal kIcY = 2;
 constexpr qreal kKose = 5;
 
 QFont yaziTipi(const QFont& taban, qreal olcek) {
-  return tuval::yazi(taban, kBoyut, kRozetKalinlik, olcek, kRozetHarfAraligi);
+  return tuval::yazi(taban, tema::yazilar::kKesuRozeti, olcek);
 }
 }  // namespace
 
@@ -49,7 +46,7 @@ void KesuRozet::ciz(QPainter& p, const QFont& taban, QPointF solUst, qreal olcek
   p.setBrush(tema::kRozet);
   p.drawRoundedRect(alan, kKose * olcek, kKose * olcek);
   p.setFont(yaziTipi(taban, olcek));
-  p.setPen(Qt::white);
+  p.setPen(tema::yazilar::kKesuRozeti.renk);
   p.drawText(alan, Qt::AlignCenter, kYazi);
   p.restore();
 }

@@ -23,14 +23,18 @@ namespace vek {
 
 namespace {
 const QString kMarkaYazisi = QStringLiteral("tarvento");
-constexpr int kKalinlik = 800;
-constexpr qreal kHarfAraligi = -0.4;
 constexpr qreal kBosluk = 10;
 constexpr qreal kLogoOrani = 1.6;
 constexpr qreal kKoseOrani = 0.33;
 }  // namespace
 
-Marka::Marka(qreal boyut, QWidget* ebeveyn) : QWidget(ebeveyn), boyut_(boyut) {
+Marka::Marka(qreal boyut, QWidget* ebeveyn)
+    : Marka({boyut, tema::yazilar::kMarka.kalinlik, tema::yazilar::kMarka.renk,
+             tema::yazilar::kMarka.harfAraligi},
+            ebeveyn) {}
+
+Marka::Marka(const tema::YaziGorunumu& yazi, QWidget* ebeveyn)
+    : QWidget(ebeveyn), yazi_(yazi), boyut_(yazi.boyut) {
   gorselleriYukle();
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
@@ -47,9 +51,7 @@ void Marka::olcekAyarla(qreal olcek) {
   update();
 }
 
-QFont Marka::yaziTipi() const {
-  return tuval::yazi(font(), boyut_, kKalinlik, olcek_, kHarfAraligi);
-}
+QFont Marka::yaziTipi() const { return tuval::yazi(font(), yazi_, olcek_); }
 
 QSizeF Marka::birimBoyut() const {
   const QFontMetricsF fm(yaziTipi());
@@ -105,7 +107,7 @@ void Marka::paintEvent(QPaintEvent*) {
   const QFont f = yaziTipi();
   const QFontMetricsF fm(f);
   p.setFont(f);
-  p.setPen(tema::kKoyuUstuMetin);
+  p.setPen(yazi_.renk);
   p.drawText(QPointF(x, (yuk - fm.height()) / 2 + fm.ascent()), kMarkaYazisi);
   x += fm.horizontalAdvance(kMarkaYazisi) + kBosluk * s;
 

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "tema.h"
+
 #include <QPixmap>
 #include <QWidget>
 
 namespace vek {
 
 // The brand mark: the logo picture (rounded square of 1.6 b), "tarvento" at size b
-// and the product badge, in one row as narrow as its content.
+// (in a brand text look) and the product badge, in one row as narrow as its content.
 class Marka : public QWidget {
   Q_OBJECT
  public:
-  explicit Marka(qreal boyut = 20, QWidget* ebeveyn = nullptr);
+  explicit Marka(const tema::YaziGorunumu& yazi = tema::yazilar::kMarka,
+                 QWidget* ebeveyn = nullptr);
+  // The brand look at another size.
+  explicit Marka(qreal boyut, QWidget* ebeveyn = nullptr);
 
   void olcekAyarla(qreal olcek);
   QSize sizeHint() const override;
@@ -25,6 +30,7 @@ class Marka : public QWidget {
   QFont yaziTipi() const;
   const QPixmap& logo(int kenarPx) const;
 
+  tema::YaziGorunumu yazi_;
   qreal boyut_;
   qreal olcek_ = 1;
   mutable QPixmap logo_;  // the picture at the current size, corners already rounded

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tema.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -26,6 +28,14 @@ class MetinBlogu : public QWidget {
     qreal icX = 0;  // space left and right of the text
     qreal icY = 0;  // space above and below
     int enFazlaSatir = 0;  // 0: as many as the text needs
+    // A text look; its colour when it has one (letter spacing is not drawn here).
+    static Bicim yazidan(const tema::YaziGorunumu& y) {
+      Bicim b;
+      b.boyut = y.boyut;
+      b.kalinlik = y.kalinlik;
+      if (y.renk.isValid()) b.renk = y.renk;
+      return b;
+    }
   };
 
   explicit MetinBlogu(Bicim bicim, QString metin = {}, QWidget* ebeveyn = nullptr);

@@ -4,7 +4,7 @@
 #include <QSize>
 
 // The look in layers: the palette (every colour literal once), colours by role, the
-// button looks built from them, then sizes.
+// button and text looks built from them, then sizes. Widgets take a look by name.
 namespace vek::tema {
 
 // The palette, by hue; the number orders the shades of a hue from light to dark.
@@ -179,6 +179,129 @@ inline const Gorunum kMetinTehlike{kTehlikeYazi, Qt::transparent, Qt::transparen
 // A chosen chip on light.
 inline const Gorunum kSeciliAcik{kYuzeyMetni, kAnaRenk, kTurkuazZemin};
 
+// A text look: size and weight (canvas units on lock-type screens, pixels elsewhere),
+// the colour it is drawn in and the letter spacing. No colour: the widget's state
+// gives it (a badge, a chip, a strip that turns orange).
+struct YaziGorunumu {
+  qreal boyut;
+  int kalinlik;
+  QColor renk = {};
+  qreal harfAraligi = 0;
+};
+
+// Caption sizes of the text buttons; the weight is the buttons' own, the colour
+// comes with the button look.
+namespace dugme_yazisi {
+inline constexpr qreal kIri = 17;  // the one action of a screen
+inline constexpr qreal kBuyuk = 16;
+inline constexpr qreal kOrta = 15;
+inline constexpr qreal kKucuk = 14;
+}  // namespace dugme_yazisi
+
+namespace yazilar {
+// Shared by several screens.
+inline constexpr YaziGorunumu kUyariSeridi{15, 700, kUyariYazi};  // notice strips
+inline constexpr YaziGorunumu kDurumRozeti{14, 700};              // round status badges
+inline constexpr YaziGorunumu kReklam{15, 600};  // promotion text (colour of the area)
+inline constexpr YaziGorunumu kMarka{20, 800, kKoyuUstuMetin, -0.4};
+inline constexpr YaziGorunumu kMarkaKucuk{18, 800, kKoyuUstuMetin, -0.4};
+inline constexpr YaziGorunumu kKesuRozeti{11, 800, palet::kBeyaz, 0.5};
+// The second line of the mini counter and the maintenance bar.
+inline constexpr YaziGorunumu kCubukIkinciSatir{13, 400, kCubukIkincil};
+
+// Lock-type screens: the seat header, the top bar, the card.
+inline constexpr YaziGorunumu kMasaAdi{72, 800, kKoyuUstuMetin};
+inline constexpr YaziGorunumu kMasaAciklamasi{19, 400, kKoyuAciklama};
+inline constexpr YaziGorunumu kSalonAdi{16, 600, kKoyuAciklama};
+inline constexpr YaziGorunumu kUstSaat{26, 700, kKoyuUstuMetin};
+inline constexpr YaziGorunumu kKilitDuyurusu{16, 600, kUyariYazi};
+inline constexpr YaziGorunumu kKartDurumu{18, 600, kKoyuUstuMetin};  // waiting, preparing, pay
+inline constexpr YaziGorunumu kKartTalebi{20, 700, kKoyuUstuMetin};
+inline constexpr YaziGorunumu kAlanBasligiKoyu{14, 600, kKoyuIpucu};  // labels of the card's fields
+inline constexpr YaziGorunumu kKartBilgisi{14, 400, kKoyuIpucu};      // the line under a form
+inline constexpr YaziGorunumu kKartHatasi{14, 700, kKoyuHata};        // the same line, refused
+inline constexpr YaziGorunumu kSureSorusu{17, 600, kKoyuUstuMetin};
+inline constexpr YaziGorunumu kGirdiKoyu{16, 400, kKoyuUstuMetin};  // text fields on the dark card
+
+// Paused screen.
+inline constexpr YaziGorunumu kKalanOnYazi{20, 400, kKoyuAciklama};
+inline constexpr YaziGorunumu kKalanSure{20, 800, palet::kBeyaz};
+inline constexpr YaziGorunumu kDevamTalebi{18, 600, kKoyuBilgi};
+inline constexpr YaziGorunumu kDevamReddi{16, 700, kKoyuHata};
+
+// Time-over screen: the bill.
+inline constexpr YaziGorunumu kHesapBasligi{22, 700, kKoyuUstuMetin};
+inline constexpr YaziGorunumu kHesapSatiri{16, 400, kKoyuAciklama};
+inline constexpr YaziGorunumu kHesapDegeri{16, 700, kKoyuUstuMetin};
+inline constexpr YaziGorunumu kHesapToplamBasligi{20, 800, kKoyuUstuMetin};
+inline constexpr YaziGorunumu kHesapToplami{24, 800, kKoyuUstuMetin};
+inline constexpr YaziGorunumu kEkSureReddi{15, 700, kKoyuHata};
+
+// Stolen-machine screen.
+inline constexpr YaziGorunumu kCalintiBasligi{34, 800, palet::kBeyaz};
+inline constexpr YaziGorunumu kCalintiSahibi{17, 400, kKoyuUstuMetin};
+inline constexpr YaziGorunumu kCalintiIletisimi{15, 400, kKoyuIpucu};
+
+// Session panel.
+inline constexpr YaziGorunumu kPanelMasaAdi{22, 800, palet::kBeyaz};
+inline constexpr YaziGorunumu kPanelUye{14, 400, kCubukIkincil};
+inline constexpr YaziGorunumu kPanelSureBasligi{14, 600, kIkincilMetin};
+// The clock; in kIkazPanelSaati when the time is nearly over.
+inline constexpr YaziGorunumu kPanelSaati{58, 800, kYuzeyMetni, -1.5};
+inline constexpr YaziGorunumu kPanelTutarBasligi{13, 400, kIkincilMetin};
+inline constexpr YaziGorunumu kPanelTutar{20, 800, kYuzeyMetni};
+inline constexpr YaziGorunumu kPanelDuyurusu{14, 400, kUyariYazi};
+inline constexpr YaziGorunumu kPanelUyarisi{13, 700, kUyariYazi};  // watched, break refused
+inline constexpr YaziGorunumu kPanelCevrimdisi{15, 400, kIkincilMetin};
+inline constexpr YaziGorunumu kPanelAltYazi{12, 400, kIkincilMetin};
+
+// Mini counter and maintenance bar (text on the dark bar).
+inline constexpr YaziGorunumu kMiniBaslik{14, 700, palet::kBeyaz};
+inline constexpr YaziGorunumu kMiniSaat{24, 800, palet::kBeyaz};  // kIkazMiniSaat near the end
+inline constexpr YaziGorunumu kBakimBasligi{15, 800, palet::kBeyaz};
+
+// The list screens (order, games, messages).
+inline constexpr YaziGorunumu kListeBasligi{20, 800, palet::kBeyaz};  // title bar
+inline constexpr YaziGorunumu kMesajBasligi{18, 800, palet::kBeyaz};  // title bar of the messages
+inline constexpr YaziGorunumu kListeBos{15, 400, kIkincilMetin};      // a list with nothing in it
+inline constexpr YaziGorunumu kKartAdi{16, 700, kYuzeyMetni};
+inline constexpr YaziGorunumu kUrunAltYazisi{15, 400, kIkincilMetin};  // a product's price
+inline constexpr YaziGorunumu kOyunAltYazisi{13, 400, kIkincilMetin};
+inline constexpr YaziGorunumu kCip{14, 600};  // category chips (colour of the chip look)
+inline constexpr YaziGorunumu kCipSecili{14, 700};
+inline constexpr YaziGorunumu kAramaGirdisi{14, 400, kYuzeyMetni};
+inline constexpr YaziGorunumu kSepetBasligi{16, 800, kYuzeyMetni};
+inline constexpr YaziGorunumu kSepetSatiri{15, 400, kYuzeyMetni};
+inline constexpr YaziGorunumu kSepetTutari{15, 700, kYuzeyMetni};
+inline constexpr YaziGorunumu kSepetToplami{18, 800, kYuzeyMetni};
+inline constexpr YaziGorunumu kSiparisNotu{13, 400, kIkincilMetin};  // kUyariYazi when offline
+inline constexpr YaziGorunumu kBaloncuk{15, 400};  // message bubbles (colour by sender)
+inline constexpr YaziGorunumu kMesajGirdisi{15, 400, kYuzeyMetni};
+
+// Light surfaces: the setup card, the staff dialog, the ownership box.
+inline constexpr YaziGorunumu kAcikGirdi{15, 400, kYuzeyMetni};  // text fields on light
+// Labels of fields on light.
+inline constexpr YaziGorunumu kAlanBasligiAcik{13, 600, kIkincilMetin};
+inline constexpr YaziGorunumu kAlanHatasiAcik{13, 600, kAcikHata};
+inline constexpr YaziGorunumu kKurulumBasligi{26, 800, kYuzeyMetni};
+inline constexpr YaziGorunumu kKurulumAciklamasi{15, 400, kIkincilMetin};
+inline constexpr YaziGorunumu kKurulumBilgisi{14, 400, kIkincilMetin};  // searching the network
+inline constexpr YaziGorunumu kKurulumNotu{13, 400, kIkincilMetin};     // small print under a step
+inline constexpr YaziGorunumu kKurulumUyarisi{14, 700, kTuruncuYazi};
+inline constexpr YaziGorunumu kAdimNumarasi{13, 800, palet::kBeyaz};
+inline constexpr YaziGorunumu kAdimBasligi{17, 700, kYuzeyMetni};
+inline constexpr YaziGorunumu kSecenekBasligi{15, 700, kYuzeyMetni};  // a switch's title
+inline constexpr YaziGorunumu kKodGirdisi{26, 800, kYuzeyMetni, 10};
+inline constexpr YaziGorunumu kKodSayaci{12, 400, kIkincilMetin};
+inline constexpr YaziGorunumu kFirmaBasligi{16, 700};  // orange when blocked, teal otherwise
+inline constexpr YaziGorunumu kFirmaMetni{14, 400, kYuzeyMetni};
+inline constexpr YaziGorunumu kFirmaKodu{26, 800, kYuzeyMetni, 4};
+inline constexpr YaziGorunumu kYetkiliBasligi{20, 700, kYuzeyMetni};
+inline constexpr YaziGorunumu kYetkiliAciklamasi{14, 400, kIkincilMetin};
+inline constexpr YaziGorunumu kYetkiliSurum{14, 700, kYuzeyMetni};
+inline constexpr YaziGorunumu kPinGirdisi{17, 400, kYuzeyMetni, 2};
+}  // namespace yazilar
+
 inline constexpr int kPanelEn = 348;
 inline constexpr int kPanelAltPay = 32;  // the panel is the display height minus this
 inline constexpr QSize kMiniBoyut{320, 92};
@@ -211,10 +334,5 @@ inline constexpr qreal kSalinimY = 3;
 inline constexpr qreal kYetkiliKenari = 50;
 inline constexpr qreal kYetkiliSagBosluk = 32;
 inline constexpr qreal kYetkiliAltBosluk = 18;
-
-// Font sizes used in more than one place.
-inline constexpr qreal kUyariYaziBoyu = 15;
-inline constexpr qreal kReklamYaziBoyu = 15;
-inline constexpr qreal kGirdiYaziBoyu = 16;
 
 }  // namespace vek::tema

@@ -5,6 +5,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
 
 namespace vek::tuval {
 
@@ -27,6 +28,10 @@ QRect piksel(const QRectF& birim, qreal olcek) {
   const int sag = qRound(birim.right() * olcek);
   const int alt = qRound(birim.bottom() * olcek);
   return {sol, ust, std::max(0, sag - sol), std::max(0, alt - ust)};
+}
+
+QFont yazi(QFont taban, const tema::YaziGorunumu& gorunum, qreal olcek) {
+  return yazi(std::move(taban), gorunum.boyut, gorunum.kalinlik, olcek, gorunum.harfAraligi);
 }
 
 QFont yazi(QFont taban, qreal boyut, int kalinlik, qreal olcek, qreal harfAraligi) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tema.h"
+
 #include <QFont>
 #include <QRect>
 #include <QRectF>
@@ -21,5 +23,7 @@ QRect piksel(const QRectF& birim, qreal olcek);
 
 // The base font at a canvas-unit size and weight, scaled to pixels.
 QFont yazi(QFont taban, qreal boyut, int kalinlik, qreal olcek, qreal harfAraligi = 0);
+// The same for a text look (its size, weight and letter spacing).
+QFont yazi(QFont taban, const tema::YaziGorunumu& gorunum, qreal olcek = 1);
 
 }  // namespace vek::tuval
