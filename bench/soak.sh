@@ -13,7 +13,17 @@
 # Checks, reported in KLASOR/rapor.txt and as the exit status: the client never
 # dies and the sanitizers report nothing; after every dropped link the seat says hello
 # again within 4 s (3 s retry plus slack); the cashier keeps seeing one seat; memory
-# stays flat (resident size sampled every 10 s).
+# stays flat: sampled every 10 s from the second minute on, the averages of the first and
+# last 5 minutes within 5 % or 1 MB, and on runs of an hour or more a straight-line trend
+# under 1 MB/h. Without sanitizers a run under 15 minutes is not worth much there: the
+# client hands free heap pages back every 5 minutes, and a flood's stay until then.
+# Which memory: in a build without sanitizers the resident size. In the sanitizer build
+# the allocator's live bytes (bench/soak_yigin.c), and no leak from LeakSanitizer, run
+# once at the end while the client still runs. Its resident size is shown, not judged:
+# it is mostly the allocator's own keeping (the quarantine of freed blocks, every size
+# class's free blocks held up to the most that class ever had, and the stack depot, which
+# keeps every new call stack of an allocation or a free for good), and it climbs for
+# hours after start-up while the live bytes stay flat.
 # Never sends the power command: the seat really acts on it.
 set -euo pipefail
 trap 'echo "soak.sh: satır $LINENO başarısız (çıkış $?)" >&2' ERR
@@ -341,7 +351,7 @@ HATA=0
   echo "1. Client process"
   if [ -n "$OLUM" ]; then echo "   DIED: $OLUM"; HATA=1; else echo "   alive to the end"; fi
   # What the end's request writes (totals, live heap, leaks) is for sections 4 and 5.
-  bulgular=$(awk '/^Stats: |^Live Heap Allocations|ERROR: LeakSanitizer/ { nextfile } { print }' \
+  bulgular=$(awk '/^Stats: |ERROR: LeakSanitizer/ { nextfile } { print }' \
     "$KLASOR"/asan.* 2>/dev/null
     cat "$KLASOR"/ubsan.* 2>/dev/null; grep -E 'ERROR: AddressSanitizer|runtime error:|SUMMARY: ' "$KLASOR/istemci.log" || true)
   if [ -n "$bulgular" ]; then
@@ -401,23 +411,28 @@ HATA=0
     if (s == 3) printf "  (resident %.1f, held %.1f MB)", $2, $4
     print "" }' "$RSS_LOG"
   # From the second minute (a third of a short run) on: start-up and first caches are
-  # done. Floods move the figure by several MB either way, so a minute's average at
-  # each end is compared, and the straight-line trend is shown beside it.
-  awk -v s=$sutun -v taban=$(( DAKIKA >= 3 ? 120 : DAKIKA * 20 )) '
+  # done. Floods move the figure by several MB either way, and the client hands free
+  # heap pages back only every 5 minutes, so 5 minutes' average at each end is compared
+  # (a third of a run under 15 minutes); over an hour or more the trend counts too.
+  awk -v s=$sutun -v uzun=$(( DAKIKA >= 60 )) -v taban=$(( DAKIKA >= 3 ? 120 : DAKIKA * 20 )) '
     $s == "" || $1 < taban { next }
     { n++; t[n] = $1; r[n] = $s; sx += $1; sy += $s; sxx += $1 * $1; sxy += $1 * $s }
     END {
       if (n < 3) { print "   too few samples"; exit 1 }
-      k = n >= 12 ? 6 : int(n / 3)
+      k = n >= 90 ? 30 : int(n / 3)
       for (i = 1; i <= k; i++) { bas += r[i]; son += r[n - k + i] }
       bas /= k; son /= k
       egim = (n * sxy - sx * sy) / (n * sxx - sx * sx) * 3600
       printf "   from %d:%02d to %d:%02d (averages of %d samples at each end): %.1f -> %.1f MB, growth %+.1f MB (%+.1f %%); trend %+.2f MB/h\n",
         t[1] / 60, t[1] % 60, t[n] / 60, t[n] % 60, k, bas, son, son - bas, (son - bas) * 100 / bas, egim
-      if (son - bas > bas * 0.05) { print "   GROWING (more than 5 %)"; exit 1 }
-      print "   flat (within 5 %)"
+      if (son - bas > bas * 0.05 && son - bas > 1) { print "   GROWING (more than 5 % and 1 MB)"; exit 1 }
+      if (uzun && egim > 1) { print "   GROWING (trend over 1 MB/h)"; exit 1 }
+      print uzun ? "   flat (within 5 % or 1 MB; trend under 1 MB/h)" : "   flat (within 5 % or 1 MB)"
     }' "$RSS_LOG" || HATA=1
   if [ -n "$SANITIZER" ]; then
+    echo "   what the allocator holds at the end besides the live bytes:"
+    grep -h -E '^Stats: (StackDepot|SizeClassAllocator64|LargeMmapAllocator)|^Global quarantine stats' \
+      "$KLASOR"/asan.* 2>/dev/null | cut -c1-150 | sed 's/^/     /' || true
     echo
     echo "5. Leaks: LeakSanitizer once at the end, the client still running (tests/lsan.supp)"
     sizinti=$(awk '/ERROR: LeakSanitizer/ { p = 1 } p' "$KLASOR"/asan.* 2>/dev/null || true)

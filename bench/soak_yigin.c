@@ -1,12 +1,12 @@
 // Loaded by bench/soak.sh into the sanitizer build of the client, after the sanitizer's
 // own runtime. Every second it writes the sanitizer allocator's figures to
 // $VEK_YIGIN_DOSYA (live bytes, the heap it holds, free and unmapped, all in bytes):
-// the client's resident size there is mostly quarantine, red zones and shadow memory,
-// which say nothing about what the client keeps. When $VEK_YIGIN_DOSYA.sizinti appears
-// it writes the allocator's totals and the live heap's largest holders to the
-// sanitizer's log, then runs LeakSanitizer once, while the client still runs (Qt's
-// process-lifetime memory is reachable then, not freed at exit), and answers with
-// $VEK_YIGIN_DOSYA.bitti.
+// the client's resident size there is mostly the allocator's own keeping (quarantine,
+// freed blocks, red zones, shadow memory, the stack depot), which says nothing about
+// what the client keeps. When $VEK_YIGIN_DOSYA.sizinti appears it writes the
+// allocator's totals to the sanitizer's log, then runs LeakSanitizer once, while the
+// client still runs (Qt's process-lifetime memory is reachable then, not freed at exit),
+// and answers with $VEK_YIGIN_DOSYA.bitti (the number LeakSanitizer returned).
 #include <pthread.h>
 #include <stddef.h>
 #include <stdio.h>
@@ -21,8 +21,6 @@ extern size_t __sanitizer_get_free_bytes(void) __attribute__((weak));
 extern size_t __sanitizer_get_unmapped_bytes(void) __attribute__((weak));
 extern int __lsan_do_recoverable_leak_check(void) __attribute__((weak));
 extern void __asan_print_accumulated_stats(void) __attribute__((weak));
-extern void __sanitizer_print_memory_profile(size_t top_percent, size_t max_contexts)
-    __attribute__((weak));
 
 static char dosya[4096], gecici[4200], istek[4200], cevap[4200];
 
@@ -40,10 +38,10 @@ static void* izle(void* arg) {
     }
     if (!bakildi && __lsan_do_recoverable_leak_check && access(istek, F_OK) == 0) {
       bakildi = 1;
-      // First what the allocator holds besides the heap (the stack depot keeps every
-      // allocation's call stack for good) and who holds the live heap.
+      // First what the allocator holds besides the live heap: the quarantine, every
+      // size class's blocks, and the stack depot, which keeps each new call stack of
+      // an allocation or a free for good.
       if (__asan_print_accumulated_stats) __asan_print_accumulated_stats();
-      if (__sanitizer_print_memory_profile) __sanitizer_print_memory_profile(80, 12);
       const int sizinti = __lsan_do_recoverable_leak_check();
       f = fopen(gecici, "w");
       if (f) {
