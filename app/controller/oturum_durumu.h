@@ -33,7 +33,7 @@ class OturumDurumu {
   std::optional<std::int64_t> kalan() const;
   std::int64_t gecen() const;
   std::int64_t uyariDk() const;
-  std::int64_t uyariSn() const;  // uyariDk × 60
+  std::int64_t uyariSn() const;    // uyariDk × 60
   std::int64_t okunmamis() const;  // the record's unread count for the screens
 
  private:

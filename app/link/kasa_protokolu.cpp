@@ -30,9 +30,7 @@ Bakim oku(const Json& m, Bakim*) {
 
 EkranIste oku(const Json& m, EkranIste*) { return {bayrak(m, alan<EkranIste>("kucuk"))}; }
 
-Guc oku(const Json& m, Guc*) {
-  return {metinBicimi(m, alan<Guc>("islem")) == u"yenidenBaslat"};
-}
+Guc oku(const Json& m, Guc*) { return {metinBicimi(m, alan<Guc>("islem")) == u"yenidenBaslat"}; }
 
 Kurallar oku(const Json& m, Kurallar*) {
   return {nesneler(m, alan<Kurallar>("oyunlar")), metinBicimi(m, alan<Kurallar>("duyuru"))};

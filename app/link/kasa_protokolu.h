@@ -120,18 +120,19 @@ struct YetkiliSonuc {
 struct DurumKaydi {
   static constexpr std::string_view kTip = "durum";
   static constexpr std::array<std::string_view, 24> kAlanlar{
-      "durum",      "sureli",     "kalan",      "gecen",       "uyariDk",     "uye",
-      "bakiye",     "toplam",     "siparisTutari", "siparisBekliyor", "cagri", "molaTalep",
-      "molaRed",    "devamTalep", "devamRed",   "ekSureTalep", "ekSureRed",   "talep",
-      "talepRed",   "uyeAcik",    "okunmamis",  "masa",        "salon",       "cihaz"};
+      "durum",       "sureli",    "kalan",   "gecen",         "uyariDk",
+      "uye",         "bakiye",    "toplam",  "siparisTutari", "siparisBekliyor",
+      "cagri",       "molaTalep", "molaRed", "devamTalep",    "devamRed",
+      "ekSureTalep", "ekSureRed", "talep",   "talepRed",      "uyeAcik",
+      "okunmamis",   "masa",      "salon",   "cihaz"};
 
   std::optional<QString> durum;  // none when absent or null (the log writes "null")
   bool sureli = false;
-  std::optional<std::int64_t> kalan;    // none when not a whole number
+  std::optional<std::int64_t> kalan;  // none when not a whole number
   std::int64_t gecen = 0;
   std::optional<std::int64_t> uyariDk;  // none when not a whole number (then 5)
   QString uye;
-  std::optional<std::int64_t> bakiye;   // none when absent or null; not whole: 0
+  std::optional<std::int64_t> bakiye;  // none when absent or null; not whole: 0
   std::int64_t toplam = 0;
   std::int64_t siparisTutari = 0;
   std::int64_t siparisBekliyor = 0;
@@ -170,9 +171,8 @@ struct Okunamadi {
 
 // Every kind the seat reads. A new kind is one more type here; each handler of these
 // (std::visit over an overload set) then fails to build until it has a case for it.
-using Gelen = std::variant<Bakim, EkranIste, Guc, Kurallar, BakimBitir, YeniKod, Tuz, Hata,
-                           Menu, Mesajlar, UyeSonuc, YetkiliSonuc, DurumKaydi, BilinmeyenTip,
-                           Okunamadi>;
+using Gelen = std::variant<Bakim, EkranIste, Guc, Kurallar, BakimBitir, YeniKod, Tuz, Hata, Menu,
+                           Mesajlar, UyeSonuc, YetkiliSonuc, DurumKaydi, BilinmeyenTip, Okunamadi>;
 
 // One frame's text to its message; never throws.
 Gelen gelenCoz(std::string_view metin);
