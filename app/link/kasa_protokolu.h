@@ -188,14 +188,6 @@ consteval std::string_view alan(std::string_view ad) {
   throw "bu tür bu alanı listelemiyor";
 }
 
-// An overload set for std::visit: one lambda per kind.
-template <class... F>
-struct Kollar : F... {
-  using F::operator()...;
-};
-template <class... F>
-Kollar(F...) -> Kollar<F...>;
-
 namespace ayrinti {
 template <class T>
 concept TuruVar = requires {
