@@ -36,7 +36,9 @@ Kurallar oku(const Json& m, Kurallar*) {
   return {nesneler(m, alan<Kurallar>("oyunlar")), metinBicimi(m, alan<Kurallar>("duyuru"))};
 }
 
-BakimBitir oku(const Json&, BakimBitir*) { return {}; }
+// A kind without keys needs no reader of its own.
+template <class T>
+requires(T::kAlanlar.empty()) T oku(const Json&, T*) { return {}; }
 
 YeniKod oku(const Json& m, YeniKod*) {
   const QString kod = metinBicimi(m, alan<YeniKod>("kod")).trimmed();
