@@ -7,7 +7,7 @@ SURE=${1:-600}
 bash scripts/install-deps.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DVEK_FUZZ=ON >/dev/null
-HEDEFLER=(kasa_mesaji duyuru sahiplik_cevabi bulut_belgeleri)
+HEDEFLER=(kasa_mesaji kesif_ilani sahiplik_cevabi bulut_belgeleri)
 cmake --build build-fuzz --target "${HEDEFLER[@]/#/fuzz_}"
 for hedef in "${HEDEFLER[@]}"; do
   mkdir -p "tests/fuzz/korpus/$hedef"

@@ -47,14 +47,10 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
   KasaBaglantisi::Olaylar o;
   o.ekranda = [this] { return ekranda_; };
   o.yenidenCiz = [this] { yenidenCiz(); };
-  o.mesaj = [this](const QString& metin) { mesaj(metin); };
+  o.mesaj = [this](const protokol::Gelen& m) { mesaj(m); };
   o.koptu = [this] { tuz.reset(); };
   o.durumVar = [this] { return oturum.durum.has_value(); };
-  o.durumDegeri = [this] {
-    if (!oturum.durum) return QStringLiteral("null");
-    const auto it = oturum.durum->find("durum");
-    return it == oturum.durum->end() || it->is_null() ? QStringLiteral("null") : metinBicimi(*it);
-  };
+  o.durumDegeri = [this] { return oturum.kayit().durum.value_or(QStringLiteral("null")); };
   baglanti_ = std::make_unique<KasaBaglantisi>(ayar_, saat_, std::move(a), std::move(o));
   // The screen built before the start is the one the settings call for (the lock on a
   // paired seat), not a setup screen thrown away a moment later.
@@ -179,7 +175,7 @@ void AnaEkranState::tik() {
 
   const auto k = oturum.kalan();
   const std::int64_t w = oturum.uyariSn();
-  if (oturum.durumAdi() == u"acik" && oturum.bayrak("sureli") && k && w > 0) {
+  if (oturum.durumAdi() == u"acik" && oturum.kayit().sureli && k && w > 0) {
     if (*k > 0 && *k <= w && !uyarildi) {
       uyarildi = true;
       if (!siparisAcik && !mesajAcik) panelAc();

@@ -160,10 +160,12 @@ class AnaEkranState : public QObject {
   // ---- cashier messages ----
   KasaBaglantisi& baglanti() { return *baglanti_; }
   const KasaBaglantisi& baglanti() const { return *baglanti_; }
-  void mesaj(const QString& metin);  // one inbound frame
+  void mesaj(const protokol::Gelen& mesaj);  // one inbound frame, as the link read it
+  // A frame as text (tests, tools): read as the link reads it.
+  void mesaj(const QString& metin) { mesaj(protokol::gelenCoz(metin)); }
   void gonder(const Json& mesaj) { baglanti_->gonder(mesaj); }
 
-  Json kurallar = Json::object();
+  protokol::Kurallar kurallar;
   std::vector<Json> urunler;
   std::vector<Json> mesajListesi;
   std::optional<QSet<QString>> kurulu;
@@ -186,14 +188,28 @@ class AnaEkranState : public QObject {
   void degisti();  // the screen is to be rebuilt from the state
 
  private:
-  void durumIsle(const Json& m);
-  void hataIsle(const Json& m);
+  // One handler per kind the cashier sends (mesaj visits them).
+  void isle(const protokol::Bakim& m);
+  void isle(const protokol::EkranIste& m);
+  void isle(const protokol::Guc& m);
+  void isle(const protokol::Kurallar& m);
+  void isle(const protokol::BakimBitir& m);
+  void isle(const protokol::YeniKod& m);
+  void isle(const protokol::Tuz& m);
+  void isle(const protokol::Hata& m);
+  void isle(const protokol::Menu& m);
+  void isle(const protokol::Mesajlar& m);
+  void isle(const protokol::UyeSonuc& m);
+  void isle(const protokol::YetkiliSonuc& m);
+  void isle(const protokol::DurumKaydi& m);
+  void isle(const protokol::BilinmeyenTip& m);
+  void isle(const protokol::Okunamadi& m);
   void ekranGonder();
   void oyunlariDenetle();
   void yetkiliSonucu(std::optional<QString> islem);
   void temizlikBaslat();
   void temizlikBitti();
-  void oturumBittiyseTemizle(const Json& kayit);
+  void oturumBittiyseTemizle(const protokol::DurumKaydi& kayit);
   void kilitIziYaz(Gorunum v);
   KilitGirdileri hazirlaniyorGirdileri();
   std::shared_ptr<bool> canli_ = std::make_shared<bool>(true);  // for continuations

@@ -37,7 +37,7 @@ void AnaEkranState::kilitIziYaz(Gorunum v) {
   }
 }
 
-void AnaEkranState::oturumBittiyseTemizle(const Json& kayit) {
+void AnaEkranState::oturumBittiyseTemizle(const protokol::DurumKaydi& kayit) {
   OturumDurumu yeni(saat_);
   yeni.kabulEt(kayit);
   const QString ad = yeni.durumAdi();
@@ -104,7 +104,7 @@ void AnaEkranState::temizlikBitti() {
 // The lock while the clean-up runs: who the seat is, and nothing to type or press.
 KilitGirdileri AnaEkranState::hazirlaniyorGirdileri() {
   KilitGirdileri k;
-  k.salon = oturum.metin("salon");
+  k.salon = oturum.kayit().salon;
   k.masaAdi = masaAdi();
   k.duyuru = duyuru();
   k.durum = oturum.durum ? oturum.durumAdi() : QStringLiteral("baglaniyor");

@@ -19,14 +19,14 @@ QString kasaHostPort(const QString& adres) {
   return s + u':' + QString::number(kKasaVarsayilanPort);
 }
 
-std::optional<Duyuru> duyuruCoz(const QByteArray& veri) {
+std::optional<KesifIlani> kesifIlaniCoz(const QByteArray& veri) {
   const auto j = jsonCoz(std::string_view(veri.constData(), static_cast<size_t>(veri.size())));
   if (!j || !j->is_object()) return std::nullopt;
   const auto isaret = j->find("tarvento");
   if (isaret == j->end() || !isaret->is_number() || isaret->get<double>() != 1.0) {
     return std::nullopt;
   }
-  return Duyuru{metinBicimi(*j, "salon")};
+  return KesifIlani{metinBicimi(*j, "salon")};
 }
 
 std::optional<QString> yedekBul(const YedekSecimi& ayar, const BulunanKasalar& kasalar,

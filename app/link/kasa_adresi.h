@@ -18,13 +18,14 @@ QString kasaHostPort(const QString& adres);
 // The cashiers heard on the network, in first-heard order: sender address to salon.
 using BulunanKasalar = std::vector<std::pair<QString, QString>>;
 
-struct Duyuru {
+// A cashier's discovery datagram (not its announcement text, "duyuru").
+struct KesifIlani {
   QString salon;
 };
 
 // A discovery datagram: a UTF-8 JSON object whose "tarvento" equals 1. None for
 // anything else; never throws.
-std::optional<Duyuru> duyuruCoz(const QByteArray& veri);
+std::optional<KesifIlani> kesifIlaniCoz(const QByteArray& veri);
 
 struct YedekSecimi {
   QString kasaAdres;  // the saved address

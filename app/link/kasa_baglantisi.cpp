@@ -75,8 +75,8 @@ void KasaBaglantisi::datagramlariOku() {
   for (int i = 0; i < kOlayBasinaDatagram && dinleyici_ && dinleyici_->hasPendingDatagrams(); ++i) {
     const QNetworkDatagram d = dinleyici_->receiveDatagram(64 * 1024);
     if (!d.isValid()) return;
-    const auto duyuru = duyuruCoz(d.data());
-    if (!duyuru) continue;
+    const auto ilan = kesifIlaniCoz(d.data());
+    if (!ilan) continue;
     QHostAddress gonderen = d.senderAddress();
     bool donustu = false;
     const quint32 v4 = gonderen.toIPv4Address(&donustu);
@@ -87,10 +87,10 @@ void KasaBaglantisi::datagramlariOku() {
                            [&](const auto& k) { return k.first == adres; });
     const bool yeni = it == bulunanKasalar.end();
     if (yeni) {
-      bulunanKasalar.emplace_back(adres, duyuru->salon);
+      bulunanKasalar.emplace_back(adres, ilan->salon);
       if (ekranda()) ciz();
     } else {
-      it->second = duyuru->salon;
+      it->second = ilan->salon;
     }
     if (ayar_.kasaAdres.isEmpty() && ayar_.tamam() && !kanal_ && !baglaniyor) {
       ayar_.kasaAdres = adres;  // reaches the file with the next write
@@ -301,7 +301,7 @@ void KasaBaglantisi::kuyruguIsle() {
     const QString metin = std::move(kuyruk_.front());
     kuyruk_.pop_front();
     kuyrukBoyu_ -= metin.size();
-    if (olaylar_.mesaj) olaylar_.mesaj(metin);
+    if (olaylar_.mesaj) olaylar_.mesaj(protokol::gelenCoz(metin));
   }
   if (!kuyruk_.empty()) {
     if (!islemeBekliyor_) {

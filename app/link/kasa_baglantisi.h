@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kasa_adresi.h"
+#include "kasa_protokolu.h"
 
 #include "app/core/json_yardim.h"
 #include "app/core/saat.h"
@@ -43,7 +44,8 @@ class KasaBaglantisi : public QObject {
   struct Olaylar {
     std::function<bool()> ekranda;             // the controller is on screen
     std::function<void()> yenidenCiz;
-    std::function<void(const QString&)> mesaj;  // a frame of the current link
+    // A frame of the current link, read into its message.
+    std::function<void(const protokol::Gelen&)> mesaj;
     std::function<void()> koptu;               // the current link ended (fields cleared)
     std::function<bool()> durumVar;            // a session-state record exists
     std::function<QString()> durumDegeri;      // its "durum" value for the log, "null" if none

@@ -5,6 +5,10 @@
 
 namespace vek::mesajlar {
 
+namespace {
+Json yalin(const char* tip) { return {{"tip", tip}}; }
+}  // namespace
+
 Json merhaba(const MerhabaBilgisi& b) {
   Json m = {{"tip", "merhaba"}};
   if (!b.kiraAnahtar.isEmpty()) {
@@ -22,13 +26,22 @@ Json merhaba(const MerhabaBilgisi& b) {
   return m;
 }
 
-Json yalin(const char* tip) { return {{"tip", tip}}; }
-
 Json talep(std::optional<int> dakika) {
   Json m = {{"tip", "talep"}};
   m["dakika"] = dakika ? Json(*dakika) : Json(nullptr);
   return m;
 }
+
+Json talepIptal() { return yalin("talepIptal"); }
+Json mesajOkundu() { return yalin("mesajOkundu"); }
+Json cagri() { return yalin("cagri"); }
+Json cagriIptal() { return yalin("cagriIptal"); }
+Json molaTalep() { return yalin("molaTalep"); }
+Json molaIptal() { return yalin("molaIptal"); }
+Json ekSureTalep() { return yalin("ekSureTalep"); }
+Json ekSureIptal() { return yalin("ekSureIptal"); }
+Json devamTalep() { return yalin("devamTalep"); }
+Json devamIptal() { return yalin("devamIptal"); }
 
 QString ilkKarakterler(const QString& metin, int n) {
   if (metin.size() <= n) return metin;  // never more characters than UTF-16 units

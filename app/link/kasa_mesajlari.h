@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-// Builders of the messages the seat sends, "tip" first and the keys in their fixed
-// order, and readers for the lists the cashier sends.
+// Builders of the messages the seat sends, one per kind, "tip" first and the keys in
+// their fixed order (the kinds and keys: protokol::kGidenTurler, kasa_protokolu.h).
 namespace vek::mesajlar {
 
 struct MerhabaBilgisi {
@@ -23,8 +23,18 @@ struct MerhabaBilgisi {
 };
 
 Json merhaba(const MerhabaBilgisi& b);
-Json yalin(const char* tip);  // {"tip": tip}
-Json talep(std::optional<int> dakika);
+Json talep(std::optional<int> dakika);  // none: open-ended
+Json talepIptal();
+Json mesajOkundu();
+// The toggles: the first asks, the second withdraws.
+Json cagri();
+Json cagriIptal();
+Json molaTalep();
+Json molaIptal();
+Json ekSureTalep();
+Json ekSureIptal();
+Json devamTalep();
+Json devamIptal();
 // A written message carries at most kMetinSiniri characters as the customer counts them
 // (an emoji or a letter with its accent is one); a longer text is cut, whatever screen
 // it came from.

@@ -314,7 +314,7 @@ TEST_F(DenetleyiciTest, YeniKodYalnizcaAltiKarakter) {
 
 TEST_F(DenetleyiciTest, TanimsizVeBozukCercevelerBirSeyDegistirmez) {
   durum({{"durum", "kilitli"}, {"masa", "M1"}});
-  const Json once = *s_->oturum.durum;
+  const auto once = *s_->oturum.durum;
   // A record nested this deep used to be taken whole, and copying it overflowed the stack.
   const std::string derin = R"({"tip":"durum","durum":)" + std::string(500'000, '[') +
                             std::string(500'000, ']') + "}";

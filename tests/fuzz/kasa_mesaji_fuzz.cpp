@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
   vek::fuzz::Denetleyici d;
   const QByteArray girdi(reinterpret_cast<const char*>(veri), static_cast<qsizetype>(boy));
   for (const QByteArray& satir : girdi.split('\n')) {
-    d.s->mesaj(QString::fromUtf8(satir));
+    // As the link hands a text frame over: read once, then handled.
+    d.s->mesaj(vek::protokol::gelenCoz(QString::fromUtf8(satir)));
     d.saat.ilerle(700);
   }
   d.saat.ilerle(30'000);

@@ -20,7 +20,7 @@ TEST(KasaAdresi, HostPortTablosu) {
   }
 }
 
-TEST(KasaAdresi, DuyuruYalnizcaSayi1Ile) {
+TEST(KasaAdresi, KesifIlaniYalnizcaSayi1Ile) {
   const std::pair<const char*, std::optional<const char*>> durumlar[] = {
       {R"({"tarvento":1,"salon":"X"})", "X"},
       {R"({"tarvento":1.0})", ""},
@@ -33,7 +33,7 @@ TEST(KasaAdresi, DuyuruYalnizcaSayi1Ile) {
       {"", std::nullopt},
   };
   for (const auto& [girdi, salon] : durumlar) {
-    const auto d = duyuruCoz(QByteArray(girdi));
+    const auto d = kesifIlaniCoz(QByteArray(girdi));
     ASSERT_EQ(d.has_value(), salon.has_value()) << girdi;
     if (d) EXPECT_EQ(d->salon, QString::fromUtf8(*salon));
   }

@@ -379,7 +379,7 @@ TEST_F(BaglantiTest, MasaninKapattigiBaglantiNedeniyleYazilir) {
 TEST_F(BaglantiTest, BaglantisizGonderilenKaybolur) {
   kodlaEslestir(QStringLiteral("127.0.0.3:%1").arg(kapaliPort()));
   baslat();
-  s_->gonder(mesajlar::yalin("cagri"));
+  s_->gonder(mesajlar::cagri());
   kasa_.dur();
   EXPECT_FALSE(s_->baglanti().bagli());
 }

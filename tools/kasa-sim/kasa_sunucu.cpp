@@ -181,8 +181,8 @@ KasaSunucu::KasaSunucu(Ayarlar ayar, QObject* ust)
   sunucu_.setHandshakeTimeout(5000);
   sunucu_.setMaxPendingConnections(static_cast<int>(kEnCokBaglanti));
   connect(&sunucu_, &QWebSocketServer::newConnection, this, &KasaSunucu::yeniBaglanti);
-  duyuruZamanlayici_.setInterval(std::max(100, ayar_.duyuruAraligi));
-  connect(&duyuruZamanlayici_, &QTimer::timeout, this, &KasaSunucu::duyur);
+  ilanZamanlayici_.setInterval(std::max(100, ayar_.ilanAraligi));
+  connect(&ilanZamanlayici_, &QTimer::timeout, this, &KasaSunucu::ilanEt);
 }
 
 KasaSunucu::~KasaSunucu() {
@@ -196,13 +196,13 @@ bool KasaSunucu::baslat(QString* hata) {
     return false;
   }
   yaz(QStringLiteral("kasa-sim: ws://127.0.0.1:%1/kesu").arg(sunucu_.serverPort()));
-  if (ayar_.duyuruPort != 0) {
-    duyuruSoketi_.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    duyur();
-    duyuruZamanlayici_.start();
+  if (ayar_.ilanPortu != 0) {
+    ilanSoketi_.bind(QHostAddress(QHostAddress::LocalHost), 0);
+    ilanEt();
+    ilanZamanlayici_.start();
     yaz(QStringLiteral("announcing to udp 127.0.0.1:%1 every %2 ms")
-            .arg(ayar_.duyuruPort)
-            .arg(duyuruZamanlayici_.interval()));
+            .arg(ayar_.ilanPortu)
+            .arg(ilanZamanlayici_.interval()));
   }
   return true;
 }
@@ -210,7 +210,7 @@ bool KasaSunucu::baslat(QString* hata) {
 quint16 KasaSunucu::port() const { return sunucu_.serverPort(); }
 
 void KasaSunucu::kapat() {
-  duyuruZamanlayici_.stop();
+  ilanZamanlayici_.stop();
   sunucu_.close();
   for (auto& [soket, baglanti] : baglantilar_)
     soket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("Kasa kapanıyor."));
@@ -225,14 +225,14 @@ QString KasaSunucu::masaAdi(const Masa& masa) const {
   return QStringLiteral("seat %1").arg(masa.no);
 }
 
-void KasaSunucu::duyur() {
-  Json duyuru;
-  duyuru["tarvento"] = 1;
-  duyuru["salon"] = ayar_.salon.toStdString();
-  const std::string metin = jsonMetni(duyuru);
+void KasaSunucu::ilanEt() {
+  Json ilan;
+  ilan["tarvento"] = 1;
+  ilan["salon"] = ayar_.salon.toStdString();
+  const std::string metin = jsonMetni(ilan);
   // Loopback only: a demo cashier must never reach the seats of a real salon.
-  duyuruSoketi_.writeDatagram(metin.data(), static_cast<qint64>(metin.size()),
-                              QHostAddress(QHostAddress::LocalHost), ayar_.duyuruPort);
+  ilanSoketi_.writeDatagram(metin.data(), static_cast<qint64>(metin.size()),
+                            QHostAddress(QHostAddress::LocalHost), ayar_.ilanPortu);
 }
 
 void KasaSunucu::yeniBaglanti() {

@@ -29,8 +29,8 @@ class KasaSunucu : public QObject {
  public:
   struct Ayarlar {
     quint16 port = 47800;
-    quint16 duyuruPort = 47801;  // 0 = no announcements
-    int duyuruAraligi = 3000;    // ms
+    quint16 ilanPortu = 47801;  // discovery datagrams; 0 = none
+    int ilanAraligi = 3000;     // ms
     QString salon = QStringLiteral("Demo Salon");
     QString kod = QStringLiteral("123456");
     QString pin = QStringLiteral("1234");
@@ -77,7 +77,7 @@ class KasaSunucu : public QObject {
   void koptu(QWebSocket* soket);
   void gonder(QWebSocket* soket, const Json& mesaj);
   void hamGonder(QWebSocket* soket, const QString& metin);
-  void duyur();
+  void ilanEt();  // one discovery datagram
 
   void merhaba(Baglanti& baglanti, const Json& mesaj);
   Masa* masaEdin(const std::string& kimlik);
@@ -105,8 +105,8 @@ class KasaSunucu : public QObject {
   int kareSayisi_ = 0;
   QElapsedTimer saat_;
   QWebSocketServer sunucu_;
-  QUdpSocket duyuruSoketi_;
-  QTimer duyuruZamanlayici_;
+  QUdpSocket ilanSoketi_;
+  QTimer ilanZamanlayici_;
   std::map<QWebSocket*, Baglanti> baglantilar_;
   std::vector<std::unique_ptr<Masa>> masalar_;
   int sonrakiNo_ = 1;

@@ -76,11 +76,11 @@ int main(int argc, char** argv) {
                                 QStringLiteral("WebSocket port on 127.0.0.1; 0 picks a free one "
                                                "(default 47800)."),
                                 QStringLiteral("N"), QStringLiteral("47800"));
-  const QCommandLineOption duyuruPort(
+  const QCommandLineOption ilanPortu(
       QStringLiteral("duyuru-port"),
       QStringLiteral("UDP port on 127.0.0.1 the announcements go to; 0 = none (default 47801)."),
       QStringLiteral("N"), QStringLiteral("47801"));
-  const QCommandLineOption duyuruAraligi(
+  const QCommandLineOption ilanAraligi(
       QStringLiteral("duyuru-araligi"),
       QStringLiteral("Milliseconds between announcements, at least 100 (default 3000)."),
       QStringLiteral("MS"), QStringLiteral("3000"));
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
       QStringLiteral("ekran-klasoru"),
       QStringLiteral("Save every screen frame a seat sends as a JPEG file in this folder."),
       QStringLiteral("DIR"));
-  ayrac.addOptions({port, duyuruPort, duyuruAraligi, salon, kod, pin, onay, kapanis, uyari, tarife,
+  ayrac.addOptions({port, ilanPortu, ilanAraligi, salon, kod, pin, onay, kapanis, uyari, tarife,
                     cihaz, masa, sessiz, ekranKlasoru});
   ayrac.process(uygulama);
 
@@ -143,8 +143,8 @@ int main(int argc, char** argv) {
   constexpr qint64 kEnCokMs = std::numeric_limits<int>::max();
   kasa::KasaSunucu::Ayarlar ayar;
   ayar.port = static_cast<quint16>(oku(port, 0, 65535));
-  ayar.duyuruPort = static_cast<quint16>(oku(duyuruPort, 0, 65535));
-  ayar.duyuruAraligi = static_cast<int>(oku(duyuruAraligi, 100, kEnCokMs));
+  ayar.ilanPortu = static_cast<quint16>(oku(ilanPortu, 0, 65535));
+  ayar.ilanAraligi = static_cast<int>(oku(ilanAraligi, 100, kEnCokMs));
   ayar.onayGecikme = static_cast<int>(oku(onay, -1, kEnCokMs));
   ayar.kapanisGecikme = static_cast<int>(oku(kapanis, -1, kEnCokMs));
   ayar.uyariDk = static_cast<int>(oku(uyari, 0, 24 * 60));

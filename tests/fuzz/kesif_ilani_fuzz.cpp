@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy) {
   const QByteArray girdi(reinterpret_cast<const char*>(veri), static_cast<qsizetype>(boy));
-  if (const auto d = vek::duyuruCoz(girdi)) (void)d->salon.size();
+  if (const auto d = vek::kesifIlaniCoz(girdi)) (void)d->salon.size();
   (void)vek::kasaHostPort(QString::fromUtf8(girdi));
   return 0;
 }
