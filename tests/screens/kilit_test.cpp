@@ -297,8 +297,8 @@ TEST(Kilit, SekmeGorunumu) {
   for (const auto& a : adimlar) {
     if (a.tikla) o.tikla(a.tikla);
     EXPECT_EQ(o.kilit->uyeSekmesi(), a.uyeSecili);
-    const tema::Gorunum& uyeGorunum = a.uyeSecili ? tema::kSekmeSecili : tema::kDinlenmeKoyu;
-    const tema::Gorunum& sureGorunum = a.uyeSecili ? tema::kDinlenmeKoyu : tema::kSekmeSecili;
+    const tema::DugmeGorunumu& uyeGorunum = a.uyeSecili ? tema::kSekmeSecili : tema::kDinlenmeKoyu;
+    const tema::DugmeGorunumu& sureGorunum = a.uyeSecili ? tema::kDinlenmeKoyu : tema::kSekmeSecili;
     EXPECT_EQ(uye->gorunum().zemin, uyeGorunum.zemin);
     EXPECT_EQ(uye->gorunum().cizgi, uyeGorunum.cizgi);
     EXPECT_EQ(sure->gorunum().zemin, sureGorunum.zemin);

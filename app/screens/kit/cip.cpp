@@ -43,7 +43,7 @@ QSize Cip::sizeHint() const {
 void Cip::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const tema::Gorunum& g = secili_ ? tema::kCipSecili : tema::kCipDinlenme;
+  const tema::DugmeGorunumu& g = secili_ ? tema::kCipSecili : tema::kCipDinlenme;
   const QRectF alan(rect());
   dugme_ciz::govde(p, *this, alan, alan.height() / 2, g.zemin, g.cizgi, 1);
   dugme_ciz::yazi(p, yaziTipi(), alan.adjusted(kCipYanBosluk, 0, -kCipYanBosluk, 0), text(), g.yazi);

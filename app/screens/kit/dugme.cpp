@@ -19,7 +19,7 @@ Dugme::Dugme(QString yazi, std::function<void()> onBas, qreal yukseklik, qreal y
     : Dugme(std::move(yazi), std::move(onBas), yukseklik, yaziBoyu, tema::kDolu, ebeveyn) {}
 
 Dugme::Dugme(QString yazi, std::function<void()> onBas, qreal yukseklik, qreal yaziBoyu,
-             tema::Gorunum gorunum, QWidget* ebeveyn)
+             tema::DugmeGorunumu gorunum, QWidget* ebeveyn)
     : DugmeTabani(ebeveyn), yukseklik_(yukseklik), yaziBoyu_(yaziBoyu), gorunum_(gorunum) {
   ayarla(yazi, std::move(onBas));
 }
@@ -29,7 +29,7 @@ void Dugme::ayarla(const QString& yazi, std::function<void()> onBas) {
   eylemKoy(std::move(onBas));
 }
 
-void Dugme::ayarla(const QString& yazi, std::function<void()> onBas, const tema::Gorunum& gorunum) {
+void Dugme::ayarla(const QString& yazi, std::function<void()> onBas, const tema::DugmeGorunumu& gorunum) {
   if (gorunum.yazi != gorunum_.yazi || gorunum.cizgi != gorunum_.cizgi ||
       gorunum.zemin != gorunum_.zemin || gorunum.dolu != gorunum_.dolu) {
     gorunum_ = gorunum;

@@ -10,7 +10,7 @@
 
 namespace vek {
 
-// The text button, in the look it is given (tema::Gorunum): filled in the primary
+// The text button, in the look it is given (tema::DugmeGorunumu): filled in the primary
 // colour (tema::kDolu) or outlined. Without an action it is disabled: a filled one
 // shows the disabled colours, an outlined one is dimmed. An icon may stand before the
 // caption. The width comes from the layout.
@@ -20,11 +20,11 @@ class Dugme : public DugmeTabani {
   Dugme(QString yazi, std::function<void()> onBas, qreal yukseklik = 48,
         qreal yaziBoyu = tema::dugme_yazisi::kOrta, QWidget* ebeveyn = nullptr);
   Dugme(QString yazi, std::function<void()> onBas, qreal yukseklik, qreal yaziBoyu,
-        tema::Gorunum gorunum, QWidget* ebeveyn = nullptr);
+        tema::DugmeGorunumu gorunum, QWidget* ebeveyn = nullptr);
 
   // New inputs; repaints only when something changed.
   void ayarla(const QString& yazi, std::function<void()> onBas);
-  void ayarla(const QString& yazi, std::function<void()> onBas, const tema::Gorunum& gorunum);
+  void ayarla(const QString& yazi, std::function<void()> onBas, const tema::DugmeGorunumu& gorunum);
   void olcekAyarla(qreal olcek);  // canvas scale (1 outside lock-type screens)
   // An icon before the caption, for screens drawn at scale 1.
   void simgeAyarla(Simge::Tur simge);
@@ -32,7 +32,7 @@ class Dugme : public DugmeTabani {
   // The caption as painted: cut with an ellipsis where the button is too narrow.
   QString gosterilenYazi() const;
 
-  const tema::Gorunum& gorunum() const { return gorunum_; }
+  const tema::DugmeGorunumu& gorunum() const { return gorunum_; }
   qreal yukseklik() const { return yukseklik_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -49,7 +49,7 @@ class Dugme : public DugmeTabani {
 
   qreal yukseklik_;
   qreal yaziBoyu_;
-  tema::Gorunum gorunum_;
+  tema::DugmeGorunumu gorunum_;
   std::optional<Simge::Tur> simge_;
   qreal olcek_ = 1;
 

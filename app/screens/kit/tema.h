@@ -149,35 +149,35 @@ inline constexpr QColor kQrAcik = palet::kBeyaz;
 // Looks of the text buttons; "none" is a transparent fill. A filled look shows the
 // disabled colours without an action and has a narrower side space; every other look
 // is outlined and dimmed without an action.
-struct Gorunum {
+struct DugmeGorunumu {
   QColor yazi;
   QColor cizgi;
   QColor zemin;
   bool dolu = false;
 };
 // The filled button: primary colour with a white caption.
-inline const Gorunum kDolu{Qt::white, Qt::transparent, kAnaRenk, true};
-inline const Gorunum kDinlenmeKoyu{kKoyuUstuMetin, palet::kArduvaz700, Qt::transparent};
-inline const Gorunum kTalepKoyu{kKoyuUstuMetin, palet::kKehribar500, palet::kKehribar950};
-inline const Gorunum kSeciliKoyu{kKoyuUstuMetin, palet::kCamgobegi400, palet::kCamgobegi900};
-inline const Gorunum kDinlenmeAcik{kYuzeyMetni, kAcikCizgi, Qt::white};
-inline const Gorunum kTalepAcik{palet::kTuruncu900, palet::kTuruncu300, palet::kTuruncu100};
-inline const Gorunum kVurguAcik{kYuzeyMetni, kAnaRenk, Qt::transparent};
+inline const DugmeGorunumu kDolu{Qt::white, Qt::transparent, kAnaRenk, true};
+inline const DugmeGorunumu kDinlenmeKoyu{kKoyuUstuMetin, palet::kArduvaz700, Qt::transparent};
+inline const DugmeGorunumu kTalepKoyu{kKoyuUstuMetin, palet::kKehribar500, palet::kKehribar950};
+inline const DugmeGorunumu kSeciliKoyu{kKoyuUstuMetin, palet::kCamgobegi400, palet::kCamgobegi900};
+inline const DugmeGorunumu kDinlenmeAcik{kYuzeyMetni, kAcikCizgi, Qt::white};
+inline const DugmeGorunumu kTalepAcik{palet::kTuruncu900, palet::kTuruncu300, palet::kTuruncu100};
+inline const DugmeGorunumu kVurguAcik{kYuzeyMetni, kAnaRenk, Qt::transparent};
 // At-rest look on light without a fill (the panel's message button).
-inline const Gorunum kDinlenmeAcikDolgusuz{kYuzeyMetni, kAcikCizgi, Qt::transparent};
+inline const DugmeGorunumu kDinlenmeAcikDolgusuz{kYuzeyMetni, kAcikCizgi, Qt::transparent};
 // A text button on dark: caption only, in the logo colour.
-inline const Gorunum kYaziDugmeKoyu{kLogo, Qt::transparent, Qt::transparent};
+inline const DugmeGorunumu kYaziDugmeKoyu{kLogo, Qt::transparent, Qt::transparent};
 // A chosen tab on dark: filled in the primary colour.
-inline const Gorunum kSekmeSecili{Qt::white, kAnaRenk, kAnaRenk};
+inline const DugmeGorunumu kSekmeSecili{Qt::white, kAnaRenk, kAnaRenk};
 // Outlined buttons of the messages screen: the at-rest look on light without fill.
-inline const Gorunum kDinlenmeAcikBos = kDinlenmeAcikDolgusuz;
+inline const DugmeGorunumu kDinlenmeAcikBos = kDinlenmeAcikDolgusuz;
 // Category chips: at rest, and the chosen one tinted in the primary colour.
-inline const Gorunum kCipDinlenme = kDinlenmeAcik;
-inline const Gorunum kCipSecili{palet::kTurkuaz800, kAnaRenk, palet::kTurkuaz75};
+inline const DugmeGorunumu kCipDinlenme = kDinlenmeAcik;
+inline const DugmeGorunumu kCipSecili{palet::kTurkuaz800, kAnaRenk, palet::kTurkuaz75};
 // A text button: caption only.
-inline const Gorunum kMetinTehlike{kTehlikeYazi, Qt::transparent, Qt::transparent};
+inline const DugmeGorunumu kMetinTehlike{kTehlikeYazi, Qt::transparent, Qt::transparent};
 // A chosen chip on light.
-inline const Gorunum kSeciliAcik{kYuzeyMetni, kAnaRenk, kTurkuazZemin};
+inline const DugmeGorunumu kSeciliAcik{kYuzeyMetni, kAnaRenk, kTurkuazZemin};
 
 // A text look: size and weight (canvas units on lock-type screens, pixels elsewhere),
 // the colour it is drawn in and the letter spacing. No colour: the widget's state
