@@ -65,6 +65,22 @@ else
   PACKAGES+=("libclang-rt-$n-dev")
 fi
 
+# The Wayland back end and its test under headless sway, where the release has every
+# piece (Debian 13; Debian 12 has no Qt 6 layer-shell library).
+WAYLAND=(qt6-wayland-dev qt6-wayland-private-dev liblayershellqtinterface-dev wayland-protocols
+  sway grim wtype foot)
+apt_biliyor() { apt-cache show "$1" >/dev/null 2>&1; }
+if [ "${1:-}" != calistir ]; then
+  hepsi=1
+  for p in "${WAYLAND[@]}"; do apt_biliyor "$p" || hepsi=0; done
+  if [ "$hepsi" = 0 ] && [ "$GUNCEL" = 0 ] && ! apt_biliyor sway; then
+    guncelle
+    hepsi=1
+    for p in "${WAYLAND[@]}"; do apt_biliyor "$p" || hepsi=0; done
+  fi
+  if [ "$hepsi" = 1 ]; then PACKAGES+=("${WAYLAND[@]}"); fi
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
