@@ -3,6 +3,7 @@
 #include "app/screens/kit/baslik_cubugu.h"
 #include "app/screens/kit/dugme.h"
 #include "app/screens/kit/etiket.h"
+#include "app/screens/kit/rakam.h"
 #include "app/screens/kit/simge_dugmesi.h"
 #include "app/screens/kit/tema.h"
 #include "app/screens/kit/tuval.h"
@@ -109,13 +110,14 @@ class KartIzgarasi::KartGorunumu : public QWidget {
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), tema::kKartKoseYaricapi,
                       tema::kKartKoseYaricapi);
-    // Digits of the screen fonts (Segoe UI, DejaVu Sans) are tabular by default, as
-    // prices want; Qt 6.4 has no switch for the feature.
-    const QFont adYazi = tuval::yazi(font(), 16, 700, 1);
+    // Prices want tabular figures: asked for where Qt can (6.7 and later); the digits of
+    // the screen fonts (Segoe UI, DejaVu Sans) are tabular anyway.
+    const QFont adYazi = rakam::esitRakamli(tuval::yazi(font(), 16, 700, 1));
     satirCiz(p, adYazi, tema::kYuzeyMetni,
              QRectF(kIskeletKartIc, kIskeletKartIc, width() - 2 * kIskeletKartIc, QFontMetricsF(adYazi).height()), ad_);
     const QRect d = dugme_->geometry();
-    satirCiz(p, tuval::yazi(font(), bicim_.altYaziBoyu, 400, 1), tema::kIkincilMetin,
+    const QFont altYaziTipi = rakam::esitRakamli(tuval::yazi(font(), bicim_.altYaziBoyu, 400, 1));
+    satirCiz(p, altYaziTipi, tema::kIkincilMetin,
              QRectF(kIskeletKartIc, d.top(), d.left() - 8 - kIskeletKartIc, d.height()), altYazi_);
   }
 

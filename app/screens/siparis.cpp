@@ -7,6 +7,7 @@
 #include "app/screens/kit/etiket.h"
 #include "app/screens/kit/kaydirma_alani.h"
 #include "app/screens/kit/metin_blogu.h"
+#include "app/screens/kit/rakam.h"
 #include "app/screens/kit/simge_dugmesi.h"
 #include "app/screens/kit/tema.h"
 #include "app/screens/kit/tuval.h"
@@ -33,9 +34,9 @@ constexpr int kSatirYuksekligi = 44;
 constexpr int kSatirAralik = 4;
 
 QFont yaziTipi(const QWidget& w, qreal boyut, int kalinlik) {
-  // Digits of the screen fonts (Segoe UI, DejaVu Sans) are tabular by default; Qt 6.4
-  // has no switch for the feature.
-  return tuval::yazi(w.font(), boyut, kalinlik, 1);
+  // Prices line up: tabular figures, asked for where Qt can (6.7 and later); the digits
+  // of the screen fonts (Segoe UI, DejaVu Sans) are tabular anyway.
+  return rakam::esitRakamli(tuval::yazi(w.font(), boyut, kalinlik, 1));
 }
 
 // A basket line: "2 × name", the line amount and the minus button.
