@@ -81,9 +81,14 @@ if [ "${1:-}" != calistir ]; then
   if [ "$hepsi" = 1 ]; then PACKAGES+=("${WAYLAND[@]}"); fi
 fi
 
+# A name that only other packages provide counts as present when one of them is
+# installed (libqt6opengl6-dev on Debian 13, where qt6-base-dev holds its files).
+saglananlar=$(dpkg-query -W -f='${Status}|${Provides}\n' 2>/dev/null |
+  sed -n 's/^install ok installed|//p' | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort -u)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" &&
+    ! grep -qxF "$p" <<<"$saglananlar"; then
     missing+=("$p")
   fi
 done
