@@ -11,6 +11,7 @@
 #
 #   debian13.sh [PRESET...]      build and test these presets (release asan); the
 #                                system tests (label sistem) run on the host instead
+#   debian13.sh paket            only the release build and its package
 #   debian13.sh kabuk CMD...     CMD in the copied checkout inside the root
 #
 # VEK_DEBIAN13_SUITE: another suite (bookworm for a fresh Debian 12).
@@ -72,14 +73,23 @@ kok_yap() {  # kok_yap DIR
 }
 
 # The checkout (what git tracks and what it would add) into ROOT/vek, with the files'
-# times, so the build folders already in the root rebuild only what changed.
+# times, so the build folders already in the root rebuild only what changed. A file whose
+# content differs from the last copy gets the present time: its own may be older than the
+# last build (copied with its time kept, say), and the build would miss it.
 kopyala() {  # kopyala ROOT
-  local hedef=$1/vek
+  local hedef=$1/vek ozet=$1/vek-kopya.sha256
   mkdir -p "$hedef"
   find "$hedef" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
   git -c safe.directory="$KAYNAK" -C "$KAYNAK" ls-files -z --cached --others --exclude-standard |
-    (cd "$KAYNAK" && xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh) |
+    (cd "$KAYNAK" && xargs -0 -r sh -c 'for f; do [ -f "$f" ] && printf "%s\0" "$f"; done' sh) |
     tar -C "$KAYNAK" --null -T - -cf - | tar -C "$hedef" -xf -
+  (cd "$hedef" && find . -path './build*' -prune -o -type f -print0 | sort -z |
+    xargs -0 -r sha256sum) >"$ozet.yeni"
+  if [ -f "$ozet" ]; then
+    comm -13 <(sort "$ozet") <(sort "$ozet.yeni") | cut -c67- |
+      (cd "$hedef" && xargs -r -d '\n' touch --)
+  fi
+  mv "$ozet.yeni" "$ozet"
 }
 
 if [ "$TAZE" = 1 ]; then
@@ -130,12 +140,18 @@ if [ "${1:-}" = kabuk ]; then
   exit
 fi
 
-PRESETLER=("$@")
-[ ${#PRESETLER[@]} -gt 0 ] || PRESETLER=(release asan)
-# scripts/test.sh inside, without the system tests: they boot containers and run from
-# the host, with the package made here.
-ic "$KOK" env VEK_DEBIAN13=0 VEK_TEST_HARIC=sistem VEK_TEST_PRESETLER="${PRESETLER[*]}" \
-  bash -c 'cd /vek && exec bash scripts/test.sh'
+if [ "${1:-}" = paket ]; then
+  PRESETLER=(release)
+  ic "$KOK" bash -c 'cd /vek && bash scripts/install-deps.sh >/dev/null &&
+    cmake --preset release >/dev/null && cmake --build --preset release'
+else
+  PRESETLER=("$@")
+  [ ${#PRESETLER[@]} -gt 0 ] || PRESETLER=(release asan)
+  # scripts/test.sh inside, without the system tests: they boot containers and run from
+  # the host, with the package made here.
+  ic "$KOK" env VEK_DEBIAN13=0 VEK_TEST_HARIC=sistem VEK_TEST_PRESETLER="${PRESETLER[*]}" \
+    bash -c 'cd /vek && exec bash scripts/test.sh'
+fi
 
 # The package of this release, for the host's sistem.debian13.
 if [[ " ${PRESETLER[*]} " == *" release "* ]]; then
