@@ -51,19 +51,6 @@ inline QStringList kategoriler(const std::vector<Json>& ogeler, const QString& b
 }
 
 // A text of the light dialogs and cards that wraps onto up to `satir` lines.
-inline AkanEtiket* akanYazi(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik,
-                            QColor renk, int satir, const QString& metin = {}) {
-  Etiket::Bicim b;
-  b.boyut = boyut;
-  b.kalinlik = kalinlik;
-  b.renk = renk;
-  b.hiza = Qt::AlignLeft | Qt::AlignTop;
-  b.enFazlaSatir = satir;
-  auto* e = new AkanEtiket(b, metin, ebeveyn);
-  e->setObjectName(QString::fromLatin1(ad));
-  return e;
-}
-
 inline AkanEtiket* akanYazi(QWidget* ebeveyn, const char* ad, const tema::YaziGorunumu& yazi,
                             int satir, const QString& metin = {}) {
   Etiket::Bicim b = Etiket::Bicim::yazidan(yazi);
@@ -97,15 +84,7 @@ void gorunumAyarla(E* e, const tema::YaziGorunumu& yazi) {
 inline Etiket* etiket(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik, QColor renk,
                       Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter, int satir = 1,
                       const QString& metin = {}) {
-  Etiket::Bicim b;
-  b.boyut = boyut;
-  b.kalinlik = kalinlik;
-  b.renk = renk;
-  b.hiza = hiza;
-  b.enFazlaSatir = satir;
-  auto* e = new Etiket(b, metin, ebeveyn);
-  e->setObjectName(QString::fromLatin1(ad));
-  return e;
+  return etiket(ebeveyn, ad, tema::YaziGorunumu{boyut, kalinlik, renk}, hiza, satir, metin);
 }
 
 inline Etiket* kutu(QWidget* ebeveyn, const char* ad, QColor zemin, QColor cizgi, qreal kose) {
