@@ -356,8 +356,9 @@ int main(int argc, char** argv) {
   auto degis = [&](const std::function<void()>& yap, const Hedef& h, const std::string& ad) {
     dinlen(150);
     ++degisimNo;
-    if (iz) std::fprintf(stderr, "iz %4d %9.3f s %-13s başladı\n", degisimNo,
-                         baslangic.nsecsElapsed() / 1e9, ad.c_str());
+    if (iz)
+      std::fprintf(stderr, "iz %4d %9.3f s %-13s başladı\n", degisimNo,
+                   baslangic.nsecsElapsed() / 1e9, ad.c_str());
     t.start();
     const auto t0 = Zaman::now();
     if (gozcu) gozcu->kur(h.dikdortgen, t0);
