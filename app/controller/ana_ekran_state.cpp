@@ -133,7 +133,7 @@ bool AnaEkranState::bakimSuruyor() const {
   return bakimBitisMs && saat_.monotonMs() < *bakimBitisMs;
 }
 
-Gorunum AnaEkranState::olmasiGereken() const {
+GorunumGirdisi AnaEkranState::gorunumGirdisi() const {
   GorunumGirdisi g;
   g.calinti = ayar_.calinti;
   g.kurulumGerekli = kurulumGerekli;
@@ -149,8 +149,11 @@ Gorunum AnaEkranState::olmasiGereken() const {
   g.mesajAcik = mesajAcik;
   g.panelAcik = panelAcik;
   g.bakimSuruyor = bakimSuruyor();
-  return vek::olmasiGereken(g);
+  g.temizlikSuruyor = temizlikSuruyor_;
+  return g;
 }
+
+Gorunum AnaEkranState::olmasiGereken() const { return vek::olmasiGereken(gorunumGirdisi()); }
 
 void AnaEkranState::panelAc() {
   panelAcik = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arayuz_istekleri.h"
+#include "ekran_bilesimi.h"
 #include "ekran_girdileri.h"
 #include "gorunum.h"
 #include "oturum_durumu.h"
@@ -62,7 +63,7 @@ struct BekleyenCevap {
 
 // The controller of the main screen: session state and clock, the cashier link and
 // its messages, and the view decision. Screens are composed from it on `degisti`.
-class AnaEkranState : public QObject {
+class AnaEkranState : public QObject, public BilesimEylemleri {
   Q_OBJECT
  public:
   explicit AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn = nullptr);
@@ -77,6 +78,7 @@ class AnaEkranState : public QObject {
   Gorunum gorunum() const { return gorunum_; }
   std::optional<Gorunum> pencereGorunumu() const { return pencereGorunumu_; }
   Gorunum olmasiGereken() const;
+  GorunumGirdisi gorunumGirdisi() const;  // what the view decision looks at now
   bool izleniyor() const;
   bool buyukEkran() const;
   bool bakimSuruyor() const;
@@ -101,31 +103,33 @@ class AnaEkranState : public QObject {
   PencereKorumasi& koruma() { return *koruma_; }
 
   // ---- user actions ----
-  void panelAcEylem();
-  void panelKapat();
-  void siparisAc();
-  void mesajAc();
-  void oyunlarAc();
-  void cagriDegistir(bool cagri);
-  void molaDegistir(bool molaTalep);
-  void ekSureDegistir(bool ekSureTalep);
-  void devamDegistir(bool devamTalep);
-  void kasadaOde();
-  void sureIste(std::optional<int> dakika);
-  void talepIptal();
-  void uyeGiris(const QString& uyeNo, const QString& sifre);
-  void mesajGonder(const QString& metin);
-  void mesajKapat();
-  void siparisGonder(const std::vector<std::pair<QString, std::int64_t>>& kalemler);
-  void siparisKapat();
-  void oyunAc(const Json& oyun);
-  void oyunlarKapat();
-  void bakimBitir();
-  void yetkili();
+  void panelAcEylem() override;
+  void panelKapat() override;
+  void siparisAc() override;
+  void mesajAc() override;
+  void oyunlarAc() override;
+  void cagriDegistir(bool cagri) override;
+  void molaDegistir(bool molaTalep) override;
+  void ekSureDegistir(bool ekSureTalep) override;
+  void devamDegistir(bool devamTalep) override;
+  void kasadaOde() override;
+  void sureIste(std::optional<int> dakika) override;
+  void talepIptal() override;
+  void uyeGiris(const QString& uyeNo, const QString& sifre) override;
+  void mesajGonder(const QString& metin) override;
+  void mesajKapat() override;
+  void siparisGonder(const std::vector<std::pair<QString, std::int64_t>>& kalemler) override;
+  void siparisKapat() override;
+  void oyunAc(const Json& oyun) override;
+  void oyunlarKapat() override;
+  void bakimBitir() override;
+  void yetkili() override;
   void yetkiliDene(const QString& islem, const QString& kod,
                    std::function<void(std::optional<QString>)> sonuc);
-  void ayarKapat();
-  void kaydet(const QString& kasaAdres, const QString& kod, bool gevsek);
+  void ayarKapat() override;
+  void surukle() override;
+  void panelBasildi() override;
+  void kaydet(const QString& kasaAdres, const QString& kod, bool gevsek) override;
 
   YetkiliDenemeleri& yetkiliDenemeleri() { return yetkiliDenemeleri_; }
 
@@ -151,7 +155,8 @@ class AnaEkranState : public QObject {
   QString kilitIziDosyasi() const;
 
   // ---- composition ----
-  EkranTanimi ekranTanimi();
+  EkranTanimi ekranTanimi();        // vek::ekranTanimi of the state now
+  BilesimDurumu bilesimDurumu() const;  // what the composition reads of it
   QString masaAdi() const;
   std::optional<QString> afis() const;  // the link banner, none while connected
   QString duyuru() const;
@@ -211,7 +216,6 @@ class AnaEkranState : public QObject {
   void temizlikBitti();
   void oturumBittiyseTemizle(const protokol::DurumKaydi& kayit);
   void kilitIziYaz(Gorunum v);
-  KilitGirdileri hazirlaniyorGirdileri();
   std::shared_ptr<bool> canli_ = std::make_shared<bool>(true);  // for continuations
 
   Ayar& ayar_;

@@ -101,20 +101,4 @@ void AnaEkranState::temizlikBitti() {
   }
 }
 
-// The lock while the clean-up runs: who the seat is, and nothing to type or press.
-KilitGirdileri AnaEkranState::hazirlaniyorGirdileri() {
-  KilitGirdileri k;
-  k.salon = oturum.kayit().salon;
-  k.masaAdi = masaAdi();
-  k.duyuru = duyuru();
-  k.durum = oturum.durum ? oturum.durumAdi() : QStringLiteral("baglaniyor");
-  k.bagli = baglanti_->bagli();
-  k.uyari = afis();
-  k.hazirlaniyor = true;
-  k.bilgisayarMi = bilgisayarMi_;
-  k.reklamlar = reklamlar;
-  k.reklamGorseli = h_.reklamGorseli;
-  return k;
-}
-
 }  // namespace vek
