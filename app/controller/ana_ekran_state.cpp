@@ -21,6 +21,9 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
       ayar_(*hizmetler.ayar),
       saat_(*hizmetler.saat),
       h_(std::move(hizmetler)),
+      sahiplik_(ayar_, saat_, h_.sahiplik, h_.makineKimligiServisi,
+                {[this] { return gorunum_ == Gorunum::kurulum; },
+                 [this](bool yenidenBaglan) { sahiplikUygulandi(yenidenBaglan); }}),
       pc_(h_.pc ? *h_.pc : varsayilanPc_),
       oyunBaslatici_(h_.oyunBaslatici ? *h_.oyunBaslatici : varsayilanOyun_),
       yerelKilit_(h_.yerelKilit ? *h_.yerelKilit : varsayilanKilit_),
@@ -29,7 +32,6 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
       yakalayici_(h_.yakalayici ? std::move(h_.yakalayici) : std::make_unique<EkranYakalayici>()),
       saatZamanlayici_(h_.saat),
       uyeZamanlayici_(h_.saat),
-      sahiplikZamanlayici_(h_.saat),
       ekranZamanlayici_(h_.saat),
       bilgisayarMi_(h_.bilgisayarMi) {
   koruma_ = std::make_unique<PencereKorumasi>(h_.pencere ? *h_.pencere : sessizPencere_,
@@ -100,7 +102,7 @@ void AnaEkranState::baslat() {
   } else {
     kurulumGerekli = true;
   }
-  sahiplikBaslat();
+  sahiplik_.sahiplikBaslat();
   gorunumuAyarla();
 }
 
@@ -114,7 +116,7 @@ void AnaEkranState::bitir() {
   saatZamanlayici_.iptal();
   ekranZamanlayici_.iptal();
   uyeZamanlayici_.iptal();
-  sahiplikZamanlayici_.iptal();
+  sahiplik_.durdur();
   yakalayici_->kapat();
   baglanti_->kapat();
 }
@@ -154,6 +156,25 @@ GorunumGirdisi AnaEkranState::gorunumGirdisi() const {
 }
 
 Gorunum AnaEkranState::olmasiGereken() const { return vek::olmasiGereken(gorunumGirdisi()); }
+
+// The ownership answer is in the settings; a released or replaced pairing starts the
+// link anew.
+void AnaEkranState::sahiplikUygulandi(bool yenidenBaglan) {
+  KasaBaglantisi& b = *baglanti_;
+  yenidenCiz([&] {
+    if (yenidenBaglan) {
+      b.uyariAyarla(std::nullopt);
+      oturum.durum.reset();
+    }
+  });
+  if (yenidenBaglan) {
+    b.baglantiyiBirak();
+    tuz.reset();
+    b.adresleriUnut();
+    b.kiraRedUnut();
+    if (ayar_.tamam()) b.baglan();
+  }
+}
 
 void AnaEkranState::panelAc() {
   panelAcik = true;

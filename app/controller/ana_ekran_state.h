@@ -7,6 +7,7 @@
 #include "oturum_durumu.h"
 #include "pencere_korumasi.h"
 #include "pc_islemleri.h"
+#include "sahiplik_yoklamasi.h"
 #include "yerel_kilit.h"
 #include "yetkili_denemeleri.h"
 
@@ -134,16 +135,7 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   YetkiliDenemeleri& yetkiliDenemeleri() { return yetkiliDenemeleri_; }
 
   // ---- ownership ----
-  void sahiplikBaslat();
-  void sahiplikDenetle();
-  void sahiplikUygula(const Json& cevap);
-  bool sahiplikSoruluyor = false;
-  static constexpr std::int64_t kSahiplikAraligiMs = 15'000;  // the poll's period
-  std::optional<std::int64_t> sonSahiplikMs;  // none: no answer yet
-  std::optional<std::int64_t> sonSahiplikSorusuMs;  // when the last question started
-  std::optional<QString> sahiplikDurumu;
-  QString eslesmeKodu;
-  QString firmaMakineAdi;  // the machine's name at its firm
+  SahiplikYoklamasi& sahiplikYoklamasi() { return sahiplik_; }
 
   // ---- the end of a session: its programs end before the lock takes input ----
   static constexpr std::int64_t kTemizlikSiniriMs = 10'000;  // then the lock goes on
@@ -215,12 +207,14 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   void temizlikBaslat();
   void temizlikBitti();
   void oturumBittiyseTemizle(const protokol::DurumKaydi& kayit);
+  void sahiplikUygulandi(bool yenidenBaglan);
   void kilitIziYaz(Gorunum v);
   std::shared_ptr<bool> canli_ = std::make_shared<bool>(true);  // for continuations
 
   Ayar& ayar_;
   Saat& saat_;
   AnaEkranHizmetleri h_;
+  SahiplikYoklamasi sahiplik_;
   // After ayar_ and saat_: read at construction, so a lockout runs from the start.
   YetkiliDenemeleri yetkiliDenemeleri_{saat_, YetkiliDenemeleri::dosyaYolu(ayar_)};
   PcIslemleri varsayilanPc_;
@@ -244,7 +238,6 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   std::unique_ptr<PencereKorumasi> koruma_;
   Zamanlayici saatZamanlayici_;
   Zamanlayici uyeZamanlayici_;
-  Zamanlayici sahiplikZamanlayici_;
   Zamanlayici ekranZamanlayici_;  // monitor changes come in bursts: one layout after them
   bool ekranda_ = false;
   bool bilgisayarMi_;

@@ -70,8 +70,8 @@ TEST_F(SahiplikTest, SahipsizHicSahiplenilmemisteBirSeyDegistirmez) {
   ayar_.kod = "123456";
   kur({Json{{"durum", "sahipsiz"}, {"kod", "ABCD1234"}}});
   EXPECT_TRUE(gunluk().filter("KESU").isEmpty());
-  EXPECT_EQ(s_->sahiplikDurumu, QString("sahipsiz"));
-  EXPECT_EQ(s_->eslesmeKodu, "ABCD1234");
+  EXPECT_EQ(s_->sahiplikYoklamasi().sahiplikDurumu(), QString("sahipsiz"));
+  EXPECT_EQ(s_->sahiplikYoklamasi().eslesmeKodu(), "ABCD1234");
   // Other views ask again only after five minutes.
   ilerle(285'000);
   EXPECT_EQ(sahiplik_.soru, 1);
@@ -95,7 +95,8 @@ TEST_F(SahiplikTest, BaskasininEslesmiKoltuguEngeller) {
 TEST_F(SahiplikTest, SahipliKirasizKodluKoltuguBosaltir) {
   bagla();
   durumGonder({{"durum", "kilitli"}});
-  s_->sahiplikUygula({{"durum", "sahipli"}, {"firma", "Hız Sim"}, {"makine", "Sim 3"}});
+  s_->sahiplikYoklamasi().sahiplikUygula(
+      {{"durum", "sahipli"}, {"firma", "Hız Sim"}, {"makine", "Sim 3"}});
   EXPECT_TRUE(ayar_.sahipli);
   EXPECT_TRUE(ayar_.kod.isEmpty());
   EXPECT_FALSE(s_->oturum.durum);
@@ -110,7 +111,7 @@ TEST_F(SahiplikTest, YeniKiraKiraAnahtariylaBaglanir) {
   bagla();
   durumGonder({{"durum", "kilitli"}});
   const Json kira = {{"kiraId", "k1"}, {"anahtar", "ra"}, {"salon", "Mavi"}};
-  s_->sahiplikUygula({{"durum", "sahipli"}, {"firma", "F"}, {"kira", kira}});
+  s_->sahiplikYoklamasi().sahiplikUygula({{"durum", "sahipli"}, {"firma", "F"}, {"kira", kira}});
   EXPECT_EQ(ayar_.kira, "k1");
   EXPECT_EQ(ayar_.kiraAnahtar, "ra");
   EXPECT_EQ(ayar_.salon, "Mavi");
@@ -119,7 +120,7 @@ TEST_F(SahiplikTest, YeniKiraKiraAnahtariylaBaglanir) {
   EXPECT_TRUE(gunluk().contains("KESU: kiralama k1 · Mavi kasasına kendiliğinden bağlanılıyor"));
   // The same rental again changes nothing and does not reconnect.
   const auto yazilan = Ayar::oku(ortam_);
-  s_->sahiplikUygula({{"durum", "sahipli"}, {"firma", "F"}, {"kira", kira}});
+  s_->sahiplikYoklamasi().sahiplikUygula({{"durum", "sahipli"}, {"firma", "F"}, {"kira", kira}});
   EXPECT_EQ(gunluk().filter("kiralama").size(), 1);
   EXPECT_EQ(Ayar::oku(ortam_).kira, yazilan.kira);
 }
@@ -142,7 +143,7 @@ TEST_F(SahiplikTest, BilinmeyenDurumHicbirSeyDegistirmez) {
   };
   for (const Json& c : cevaplar) {
     SCOPED_TRACE(c.dump());
-    s_->sahiplikUygula(c);
+    s_->sahiplikYoklamasi().sahiplikUygula(c);
     ilerle(1000);
     EXPECT_TRUE(ayar_.calinti);
     EXPECT_TRUE(ayar_.sahipli);
@@ -150,7 +151,7 @@ TEST_F(SahiplikTest, BilinmeyenDurumHicbirSeyDegistirmez) {
     EXPECT_TRUE(Ayar::oku(ortam_).calinti);
     EXPECT_EQ(s_->gorunum(), Gorunum::kurulum);
     EXPECT_TRUE(std::holds_alternative<CalintiGirdileri>(s_->ekranTanimi()));
-    EXPECT_EQ(s_->sahiplikDurumu, std::nullopt);
+    EXPECT_EQ(s_->sahiplikYoklamasi().sahiplikDurumu(), std::nullopt);
   }
   EXPECT_TRUE(gunluk().filter("KESU:").isEmpty()) << gunluk().join('\n').toStdString();
 }
@@ -233,7 +234,7 @@ TEST_P(SahiplikKodBirakmaTest, EskiKodCevrimdisiYetkiVermez) {
   ASSERT_FALSE(s_->baglanti().bagli());
   if (d.cevap) {
     ASSERT_EQ(dene(QStringLiteral("123456")), std::nullopt) << "the staff code before";
-    s_->sahiplikUygula(*d.cevap);
+    s_->sahiplikYoklamasi().sahiplikUygula(*d.cevap);
   }
   EXPECT_TRUE(ayar_.kod.isEmpty());
   EXPECT_EQ(dene(QStringLiteral("123456")), QStringLiteral("Kod yanlış."));
