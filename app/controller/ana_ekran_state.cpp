@@ -50,7 +50,7 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
   o.ekranda = [this] { return ekranda_; };
   o.yenidenCiz = [this] { yenidenCiz(); };
   o.mesaj = [this](const protokol::Gelen& m) { mesaj(m); };
-  o.koptu = [this] { tuz.reset(); };
+  o.koptu = [this] { yetkiliKontrolu_.tuzAyarla(std::nullopt); };
   o.durumVar = [this] { return oturum.durum.has_value(); };
   o.durumDegeri = [this] { return oturum.kayit().durum.value_or(QStringLiteral("null")); };
   baglanti_ = std::make_unique<KasaBaglantisi>(ayar_, saat_, std::move(a), std::move(o));
@@ -169,7 +169,7 @@ void AnaEkranState::sahiplikUygulandi(bool yenidenBaglan) {
   });
   if (yenidenBaglan) {
     b.baglantiyiBirak();
-    tuz.reset();
+    yetkiliKontrolu_.tuzAyarla(std::nullopt);
     b.adresleriUnut();
     b.kiraRedUnut();
     if (ayar_.tamam()) b.baglan();

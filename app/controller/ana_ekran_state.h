@@ -9,7 +9,7 @@
 #include "pc_islemleri.h"
 #include "sahiplik_yoklamasi.h"
 #include "yerel_kilit.h"
-#include "yetkili_denemeleri.h"
+#include "yetkili_kontrolu.h"
 
 #include "app/core/ayar.h"
 #include "app/core/json_yardim.h"
@@ -53,13 +53,6 @@ struct AnaEkranHizmetleri {
   // Called at the end of every one-second tick: the supervisor's sign that the controller
   // still runs (a stuck controller stops it).
   std::function<void()> tikte;
-};
-
-// An online staff check waiting for the cashier's answer: an error text, or none
-// for accepted.
-struct BekleyenCevap {
-  std::function<void(std::optional<QString>)> cevapla;
-  bool cevaplandi = false;
 };
 
 // The controller of the main screen: session state and clock, the cashier link and
@@ -132,7 +125,8 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   void panelBasildi() override;
   void kaydet(const QString& kasaAdres, const QString& kod, bool gevsek) override;
 
-  YetkiliDenemeleri& yetkiliDenemeleri() { return yetkiliDenemeleri_; }
+  YetkiliKontrolu& yetkiliKontrolu() { return yetkiliKontrolu_; }
+  YetkiliDenemeleri& yetkiliDenemeleri() { return yetkiliKontrolu_.yetkiliDenemeleri(); }
 
   // ---- ownership ----
   SahiplikYoklamasi& sahiplikYoklamasi() { return sahiplik_; }
@@ -172,11 +166,9 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   bool ekranGonderiliyor = false;
   std::vector<Json> oyunlar() const;
 
-  // ---- member login and staff check fields ----
+  // ---- member login ----
   bool uyeBekliyor = false;
   std::optional<QString> uyeHata;
-  std::shared_ptr<BekleyenCevap> yetkiliCevap;
-  std::optional<QString> tuz;
 
   Ayar& ayar() { return ayar_; }
   Saat& saat() { return saat_; }
@@ -216,7 +208,9 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   AnaEkranHizmetleri h_;
   SahiplikYoklamasi sahiplik_;
   // After ayar_ and saat_: read at construction, so a lockout runs from the start.
-  YetkiliDenemeleri yetkiliDenemeleri_{saat_, YetkiliDenemeleri::dosyaYolu(ayar_)};
+  YetkiliKontrolu yetkiliKontrolu_{
+      ayar_, saat_, [this] { return baglanti_->bagli(); },
+      [this](const Json& m) { baglanti_->gonder(m); }};
   PcIslemleri varsayilanPc_;
   OyunBaslatici varsayilanOyun_;
   YerelKilit varsayilanKilit_;

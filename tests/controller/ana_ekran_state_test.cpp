@@ -341,12 +341,12 @@ TEST_F(DenetleyiciTest, UyeVeYetkiliSonuclari) {
   std::vector<std::optional<QString>> cevaplar;
   auto bekleyen = std::make_shared<BekleyenCevap>();
   bekleyen->cevapla = [&](std::optional<QString> c) { cevaplar.push_back(c); };
-  s_->yetkiliCevap = bekleyen;
+  s_->yetkiliKontrolu().bekleyenAyarla(bekleyen);
   ver({{"tip", "yetkiliSonuc"}, {"ok", "true"}});
   ver({{"tip", "yetkiliSonuc"}, {"ok", true}});  // nothing pending any more
   ASSERT_EQ(cevaplar.size(), 1u);
   EXPECT_EQ(cevaplar[0], QString("Şifre yanlış."));
-  EXPECT_FALSE(s_->yetkiliCevap);
+  EXPECT_FALSE(s_->yetkiliKontrolu().cevapBekleniyor());
 }
 
 TEST_F(DenetleyiciTest, OyunListesiDegismedikceSorulmaz) {
@@ -386,9 +386,9 @@ TEST_F(DenetleyiciTest, MenuVeMesajListeleri) {
   ver({{"tip", "mesajlar"}, {"liste", Json::array({{{"metin", "a"}, {"kasadan", true}}})}});
   EXPECT_EQ(s_->mesajListesi.size(), 1u);
   ver({{"tip", "tuz"}});
-  EXPECT_EQ(s_->tuz, QString(""));
+  EXPECT_EQ(s_->yetkiliKontrolu().tuz(), QString(""));
   ver({{"tip", "tuz"}, {"deger", 42}});
-  EXPECT_EQ(s_->tuz, QString("42"));
+  EXPECT_EQ(s_->yetkiliKontrolu().tuz(), QString("42"));
 }
 
 TEST_F(DenetleyiciTest, GucKomutuGunlugeYazilir) {

@@ -254,7 +254,7 @@ TEST_F(EylemTest, CevrimiciOzetVeZamanAsimi) {
   test::AyiklamaYakalayici ayiklama;
   kur(true);
   kasa_.gonder({{"tip", "tuz"}, {"deger", "abc"}});
-  ASSERT_TRUE(bekle([&] { return s_->tuz == QString("abc"); }));
+  ASSERT_TRUE(bekle([&] { return s_->yetkiliKontrolu().tuz() == QString("abc"); }));
   std::vector<std::optional<QString>> cevaplar;
   s_->yetkiliDene("masaustu", "4321", [&](auto c) { cevaplar.push_back(c); });
   const Json m = son(1);
@@ -272,7 +272,7 @@ TEST_F(EylemTest, CevrimiciOzetVeZamanAsimi) {
 
   // Without a salt the PIN itself; an answer in time is taken.
   kasa_.gonder({{"tip", "tuz"}, {"deger", ""}});
-  ASSERT_TRUE(bekle([&] { return s_->tuz == QString(""); }));
+  ASSERT_TRUE(bekle([&] { return s_->yetkiliKontrolu().tuz() == QString(""); }));
   const auto n = kasa_.gelenler.size();
   s_->yetkiliDene("ayar", "4321", [&](auto c) { cevaplar.push_back(c); });
   EXPECT_EQ(son(n)["sifre"], "4321");
