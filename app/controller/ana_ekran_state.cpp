@@ -8,7 +8,6 @@
 namespace vek {
 
 namespace {
-constexpr std::int64_t kPanelKapanmaMs = 20 * kSaniye;
 constexpr std::int64_t kMerhabaAraligiMs = 4 * kSaniye;
 constexpr std::int64_t kBuyukEkranMs = 12 * kSaniye;
 constexpr std::int64_t kEkranSukunuMs = 200;
@@ -17,10 +16,10 @@ constexpr std::int64_t kEkranSukunuMs = 200;
 AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
     : QObject(ebeveyn),
       oturum(*hizmetler.saat),
-      panelZamaniMs(hizmetler.saat->monotonMs()),
       ayar_(*hizmetler.ayar),
       saat_(*hizmetler.saat),
       h_(std::move(hizmetler)),
+      oturumSaati_(saat_),
       sahiplik_(ayar_, saat_, h_.sahiplik, h_.makineKimligiServisi,
                 {[this] { return gorunum_ == Gorunum::kurulum; },
                  [this](bool yenidenBaglan) { sahiplikUygulandi(yenidenBaglan); }}),
@@ -146,10 +145,10 @@ GorunumGirdisi AnaEkranState::gorunumGirdisi() const {
   g.kiraAnahtari = !ayar_.kiraAnahtar.isEmpty();
   g.kayit = oturum.durum.has_value();
   g.durumAdi = oturum.durumAdi();
-  g.siparisAcik = siparisAcik;
-  g.oyunlarAcik = oyunlarAcik;
-  g.mesajAcik = mesajAcik;
-  g.panelAcik = panelAcik;
+  g.siparisAcik = oturumSaati_.siparisAcik();
+  g.oyunlarAcik = oturumSaati_.oyunlarAcik();
+  g.mesajAcik = oturumSaati_.mesajAcik();
+  g.panelAcik = oturumSaati_.panelAcik();
   g.bakimSuruyor = bakimSuruyor();
   g.temizlikSuruyor = temizlikSuruyor_;
   return g;
@@ -176,10 +175,7 @@ void AnaEkranState::sahiplikUygulandi(bool yenidenBaglan) {
   }
 }
 
-void AnaEkranState::panelAc() {
-  panelAcik = true;
-  panelZamaniMs = saat_.monotonMs();
-}
+void AnaEkranState::panelAc() { oturumSaati_.panelAc(); }
 
 void AnaEkranState::tik() {
   if (!ekranda_) return;
@@ -189,7 +185,6 @@ void AnaEkranState::tik() {
       (simdi - *b.sonMerhabaMs) / kSaniye * kSaniye >= kMerhabaAraligiMs) {
     b.merhaba();
   }
-  if (gorunum_ == Gorunum::panel && simdi - panelZamaniMs >= kPanelKapanmaMs) panelAcik = false;
   // Watching ends 15 s after the last request even when no frame follows it; the
   // capture session goes with it (a frame under way closes it when it ends).
   if (izlemeBitisMs && !izleniyor() && !ekranGonderiliyor) {
@@ -197,21 +192,7 @@ void AnaEkranState::tik() {
     yakalayici_->kapat();
   }
 
-  const auto k = oturum.kalan();
-  const std::int64_t w = oturum.uyariSn();
-  if (oturum.durumAdi() == u"acik" && oturum.kayit().sureli && k && w > 0) {
-    if (*k > 0 && *k <= w && !uyarildi) {
-      uyarildi = true;
-      if (!siparisAcik && !mesajAcik) panelAc();
-    } else if (*k > w) {
-      uyarildi = false;
-    }
-  } else if (const QString ad = oturum.durumAdi();
-             ad != u"acik" && ad != u"duraklatildi" && ad != u"doldu") {
-    // The next session is warned again. Time up is not a new session: extra time
-    // below the threshold keeps the mini counter, as any other time under it would.
-    uyarildi = false;
-  }
+  oturumSaati_.tik(gorunum_, oturum);
   emit degisti();
   gorunumuAyarla();
   korumaUygula();

@@ -5,6 +5,7 @@
 #include "ekran_girdileri.h"
 #include "gorunum.h"
 #include "oturum_durumu.h"
+#include "oturum_saati.h"
 #include "pencere_korumasi.h"
 #include "pc_islemleri.h"
 #include "sahiplik_yoklamasi.h"
@@ -79,14 +80,9 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   bool bilgisayarMi() const { return bilgisayarMi_; }
 
   bool kurulumGerekli = false;
-  bool panelAcik = false;
-  bool siparisAcik = false;
-  bool mesajAcik = false;
-  bool oyunlarAcik = false;
-  std::int64_t panelZamaniMs;
+  OturumSaati& oturumSaati() { return oturumSaati_; }
+  const OturumSaati& oturumSaati() const { return oturumSaati_; }
   std::optional<std::int64_t> bakimBitisMs;
-  std::int64_t okunmamis = 0;
-  bool uyarildi = false;
   bool yetkiliAyar = false;
 
   void tik();
@@ -206,6 +202,7 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   Ayar& ayar_;
   Saat& saat_;
   AnaEkranHizmetleri h_;
+  OturumSaati oturumSaati_;
   SahiplikYoklamasi sahiplik_;
   // After ayar_ and saat_: read at construction, so a lockout runs from the start.
   YetkiliKontrolu yetkiliKontrolu_{

@@ -92,32 +92,32 @@ TEST_F(DenetleyiciTest, KayitTurlerindeSayim) {
 
 TEST_F(DenetleyiciTest, SonUyariBirKezVeEkSureyleYeniden) {
   durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 400}, {"uyariDk", 5}});
-  EXPECT_TRUE(s_->panelAcik);  // a session that starts opens the panel
+  EXPECT_TRUE(s_->oturumSaati().panelAcik());  // a session that starts opens the panel
   ilerle(20'000);
-  EXPECT_FALSE(s_->panelAcik);  // collapsed after twenty seconds
+  EXPECT_FALSE(s_->oturumSaati().panelAcik());  // collapsed after twenty seconds
   ilerle(79'000);               // K = 301
-  EXPECT_FALSE(s_->panelAcik);
+  EXPECT_FALSE(s_->oturumSaati().panelAcik());
   ilerle(1000);  // K = 300
-  EXPECT_TRUE(s_->panelAcik);
-  s_->panelAcik = false;
+  EXPECT_TRUE(s_->oturumSaati().panelAcik());
+  s_->oturumSaati().panelKapat();
   ilerle(5000);
-  EXPECT_FALSE(s_->panelAcik);  // not repeated
+  EXPECT_FALSE(s_->oturumSaati().panelAcik());  // not repeated
   durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 900}, {"uyariDk", 5}});
   ilerle(1000);
-  EXPECT_FALSE(s_->uyarildi);  // re-armed by the extra time
-  s_->panelAcik = false;
+  EXPECT_FALSE(s_->oturumSaati().uyarildi());  // re-armed by the extra time
+  s_->oturumSaati().panelKapat();
   ilerle(600'000);
-  EXPECT_TRUE(s_->uyarildi);
+  EXPECT_TRUE(s_->oturumSaati().uyarildi());
 
   // The next session, open-ended at first and then given little time, is warned too.
   durum({{"durum", "kilitli"}});
   ilerle(1000);
   durum({{"durum", "acik"}, {"gecen", 0}});
   ilerle(1000);
-  s_->panelAcik = false;
+  s_->oturumSaati().panelKapat();
   durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 200}, {"uyariDk", 5}});
   ilerle(1000);
-  EXPECT_TRUE(s_->panelAcik);
+  EXPECT_TRUE(s_->oturumSaati().panelAcik());
 }
 
 // Time up does not re-arm the warning: extra time at or below the threshold shows the
@@ -132,10 +132,10 @@ TEST_F(DenetleyiciTest, SureDolduktanSonraEkSureUyarisi) {
     durum({{"durum", "kilitli"}});
     ilerle(1000);
     durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 400}, {"uyariDk", 5}});
-    s_->panelAcik = false;
+    s_->oturumSaati().panelKapat();
     ilerle(100'000);  // K = 300: warned
-    ASSERT_TRUE(s_->panelAcik);
-    s_->panelAcik = false;
+    ASSERT_TRUE(s_->oturumSaati().panelAcik());
+    s_->oturumSaati().panelKapat();
     ilerle(300'000);
     ASSERT_EQ(s_->oturum.durumAdi(), "doldu");
     ASSERT_EQ(s_->gorunum(), Gorunum::kilit);
@@ -143,12 +143,12 @@ TEST_F(DenetleyiciTest, SureDolduktanSonraEkSureUyarisi) {
 
     durum({{"durum", "acik"}, {"sureli", true}, {"kalan", d.ekSure}, {"uyariDk", 5}});
     ilerle(1000);
-    EXPECT_FALSE(s_->panelAcik);
+    EXPECT_FALSE(s_->oturumSaati().panelAcik());
     EXPECT_EQ(s_->gorunum(), Gorunum::mini);
     bool acildi = false;
     for (int k = d.ekSure - 1; k > 1; --k) {
       ilerle(1000);
-      acildi = acildi || s_->panelAcik;
+      acildi = acildi || s_->oturumSaati().panelAcik();
     }
     EXPECT_EQ(acildi, d.yenidenUyarir);
   }
@@ -156,26 +156,26 @@ TEST_F(DenetleyiciTest, SureDolduktanSonraEkSureUyarisi) {
 
 TEST_F(DenetleyiciTest, UyariSiparisAcikkenPaneliAcmazVeSifirDakikadaYok) {
   durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 301}});
-  s_->panelAcik = false;
-  s_->siparisAcik = true;
+  s_->oturumSaati().panelKapat();
+  s_->oturumSaati().siparisAcikAyarla(true);
   ilerle(1000);
-  EXPECT_TRUE(s_->uyarildi);
-  EXPECT_FALSE(s_->panelAcik);
-  s_->siparisAcik = false;
+  EXPECT_TRUE(s_->oturumSaati().uyarildi());
+  EXPECT_FALSE(s_->oturumSaati().panelAcik());
+  s_->oturumSaati().siparisAcikAyarla(false);
   ilerle(1000);
-  EXPECT_FALSE(s_->panelAcik);
+  EXPECT_FALSE(s_->oturumSaati().panelAcik());
 
   durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 100}, {"uyariDk", 0}});
-  s_->uyarildi = false;
-  s_->panelAcik = false;
+  s_->oturumSaati().uyariyiYenile();
+  s_->oturumSaati().panelKapat();
   ilerle(1000);
-  EXPECT_FALSE(s_->uyarildi);
+  EXPECT_FALSE(s_->oturumSaati().uyarildi());
 }
 
 TEST_F(DenetleyiciTest, PanelYirmiSaniyeSonraKapanirBasmaYeniler) {
   durum({{"durum", "acik"}});
   ilerle(19'000);
-  s_->panelZamaniMs = saat_.monotonMs();  // a press on the panel
+  s_->panelBasildi();  // a press on the panel
   ilerle(19'000);
   EXPECT_EQ(s_->gorunum(), Gorunum::panel);
   ilerle(1000);
@@ -202,22 +202,22 @@ TEST_F(DenetleyiciTest, TikteCagrisiSaatinHerVurusunda) {
 
 TEST_F(DenetleyiciTest, OkunmamisArtinceBirKezPanelAcar) {
   durum({{"durum", "acik"}, {"okunmamis", 0}});
-  s_->panelAcik = false;
+  s_->oturumSaati().panelKapat();
   durum({{"durum", "acik"}, {"okunmamis", 1}});
-  EXPECT_TRUE(s_->panelAcik);
-  s_->panelAcik = false;
+  EXPECT_TRUE(s_->oturumSaati().panelAcik());
+  s_->oturumSaati().panelKapat();
   durum({{"durum", "acik"}, {"okunmamis", 1}});
-  EXPECT_FALSE(s_->panelAcik);
-  s_->siparisAcik = true;
+  EXPECT_FALSE(s_->oturumSaati().panelAcik());
+  s_->oturumSaati().siparisAcikAyarla(true);
   durum({{"durum", "acik"}, {"okunmamis", 3}});
-  EXPECT_FALSE(s_->panelAcik);
-  EXPECT_EQ(s_->okunmamis, 3);
+  EXPECT_FALSE(s_->oturumSaati().panelAcik());
+  EXPECT_EQ(s_->oturumSaati().okunmamis(), 3);
   durum({{"durum", "acik"}, {"okunmamis", "4"}});  // not a count: kept as it was
-  EXPECT_EQ(s_->okunmamis, 3);
+  EXPECT_EQ(s_->oturumSaati().okunmamis(), 3);
   // Two open records in a row open the panel only on the first.
-  s_->siparisAcik = false;
+  s_->oturumSaati().siparisAcikAyarla(false);
   durum({{"durum", "acik"}});
-  EXPECT_FALSE(s_->panelAcik);
+  EXPECT_FALSE(s_->oturumSaati().panelAcik());
 }
 
 // Monitors that report changes; the controller listens while it runs.
@@ -263,9 +263,11 @@ TEST_F(EkranDegisimiTest, DegisimDalgasiBirKezYerlestirir) {
 
 TEST_F(DenetleyiciTest, KapaliDurumBayraklariSilerVeKilitliOyunuUnutturur) {
   durum({{"durum", "acik"}});
-  s_->mesajAcik = s_->siparisAcik = s_->oyunlarAcik = true;
+  s_->oturumSaati().mesajAcikAyarla(true);
+  s_->oturumSaati().siparisAcikAyarla(true);
+  s_->oturumSaati().oyunlarAcikAyarla(true);
   durum({{"durum", "kilitli"}});
-  EXPECT_FALSE(s_->panelAcik || s_->mesajAcik || s_->siparisAcik || s_->oyunlarAcik);
+  EXPECT_FALSE(s_->oturumSaati().panelAcik() || s_->oturumSaati().mesajAcik() || s_->oturumSaati().siparisAcik() || s_->oturumSaati().oyunlarAcik());
   EXPECT_TRUE(kayitliKilit_.cagrilar.contains("unut"));
   EXPECT_TRUE(kayitliKilit_.cagrilar.contains("indir"));  // from a session view back to the lock
 }
@@ -473,7 +475,11 @@ TEST_F(DenetleyiciTest, KasaninUcSayilariTasmaz) {
     EXPECT_EQ(s_->oturum.durumAdi(), d.ad);
     // Every view that shows the record, composed from it.
     for (int i = 0; i < 2; ++i) {
-      s_->panelAcik = i == 0;
+      if (i == 0) {
+        s_->oturumSaati().panelAc();
+      } else {
+        s_->oturumSaati().panelKapat();
+      }
       s_->gorunumuAyarla();
       std::visit(
           [&](const auto& g) {

@@ -104,8 +104,8 @@ TEST_F(EylemTest, DugmelerDogruMesajiGonderir) {
     EXPECT_EQ(son(n).dump(), d.beklenen.dump());
   }
   // Sending the order goes back to the panel.
-  EXPECT_FALSE(s_->siparisAcik);
-  EXPECT_TRUE(s_->panelAcik);
+  EXPECT_FALSE(s_->oturumSaati().siparisAcik());
+  EXPECT_TRUE(s_->oturumSaati().panelAcik());
 }
 
 TEST_F(EylemTest, MesajlarAcilincaOkunduGider) {

@@ -79,8 +79,8 @@ TEST(KasaSimUcUca, BulurBaglanirVeOturumuIzler) {
   s.panelKapat();
   kasa.komut("kalan 62");
   ASSERT_TRUE(bekle([&] { return s.oturum.kalan() <= 62; }, 5000));
-  EXPECT_FALSE(s.uyarildi);
-  ASSERT_TRUE(bekle([&] { return s.uyarildi; }, 6000));
+  EXPECT_FALSE(s.oturumSaati().uyarildi());
+  ASSERT_TRUE(bekle([&] { return s.oturumSaati().uyarildi(); }, 6000));
   EXPECT_EQ(s.gorunum(), Gorunum::panel);
 
   // Time up: the lock covers the seat with the time-up screen.
