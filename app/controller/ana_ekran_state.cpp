@@ -9,7 +9,6 @@ namespace vek {
 
 namespace {
 constexpr std::int64_t kMerhabaAraligiMs = 4 * kSaniye;
-constexpr std::int64_t kBuyukEkranMs = 12 * kSaniye;
 constexpr std::int64_t kEkranSukunuMs = 200;
 }  // namespace
 
@@ -20,6 +19,13 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
       saat_(*hizmetler.saat),
       h_(std::move(hizmetler)),
       oturumSaati_(saat_),
+      izleme_(saat_,
+              h_.yakalayici ? std::move(h_.yakalayici) : std::make_unique<EkranYakalayici>(),
+              {[this] { return ekranda_ && baglanti_->bagli(); },
+               [this](const Json& m) { baglanti_->gonder(m); },
+               [this] {
+                 if (ekranda_) emit degisti();
+               }}),
       sahiplik_(ayar_, saat_, h_.sahiplik, h_.makineKimligiServisi,
                 {[this] { return gorunum_ == Gorunum::kurulum; },
                  [this](bool yenidenBaglan) { sahiplikUygulandi(yenidenBaglan); }}),
@@ -28,7 +34,6 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
       yerelKilit_(h_.yerelKilit ? *h_.yerelKilit : varsayilanKilit_),
       temizlik_(h_.temizlik ? *h_.temizlik : varsayilanTemizlik_),
       temizlikZamanlayici_(h_.saat),
-      yakalayici_(h_.yakalayici ? std::move(h_.yakalayici) : std::make_unique<EkranYakalayici>()),
       saatZamanlayici_(h_.saat),
       uyeZamanlayici_(h_.saat),
       ekranZamanlayici_(h_.saat),
@@ -99,7 +104,7 @@ void AnaEkranState::baslat() {
   if (ayar_.tamam()) {
     baglanti_->baglan();
   } else {
-    kurulumGerekli = true;
+    kurulumGerekli_ = true;
   }
   sahiplik_.sahiplikBaslat();
   gorunumuAyarla();
@@ -116,29 +121,23 @@ void AnaEkranState::bitir() {
   ekranZamanlayici_.iptal();
   uyeZamanlayici_.iptal();
   sahiplik_.durdur();
-  yakalayici_->kapat();
+  izleme_.kapat();
   baglanti_->kapat();
 }
 
 // ---- session state and clock ----
 
-bool AnaEkranState::izleniyor() const {
-  return izlemeBitisMs && saat_.monotonMs() < *izlemeBitisMs;
-}
+bool AnaEkranState::izleniyor() const { return izleme_.izleniyor(); }
 
-bool AnaEkranState::buyukEkran() const {
-  return buyukEkranIstegiMs && (saat_.monotonMs() - *buyukEkranIstegiMs) / kSaniye * kSaniye < kBuyukEkranMs;
-}
+bool AnaEkranState::buyukEkran() const { return izleme_.buyukEkran(); }
 
-bool AnaEkranState::bakimSuruyor() const {
-  return bakimBitisMs && saat_.monotonMs() < *bakimBitisMs;
-}
+bool AnaEkranState::bakimSuruyor() const { return oturumSaati_.bakimSuruyor(); }
 
 GorunumGirdisi AnaEkranState::gorunumGirdisi() const {
   GorunumGirdisi g;
   g.calinti = ayar_.calinti;
-  g.kurulumGerekli = kurulumGerekli;
-  g.yetkiliAyar = yetkiliAyar;
+  g.kurulumGerekli = kurulumGerekli_;
+  g.yetkiliAyar = yetkiliAyar_;
   g.tamam = ayar_.tamam();
   g.engelFirma = !ayar_.engelFirma.isEmpty();
   g.sahipli = ayar_.sahipli;
@@ -185,12 +184,7 @@ void AnaEkranState::tik() {
       (simdi - *b.sonMerhabaMs) / kSaniye * kSaniye >= kMerhabaAraligiMs) {
     b.merhaba();
   }
-  // Watching ends 15 s after the last request even when no frame follows it; the
-  // capture session goes with it (a frame under way closes it when it ends).
-  if (izlemeBitisMs && !izleniyor() && !ekranGonderiliyor) {
-    izlemeBitisMs.reset();
-    yakalayici_->kapat();
-  }
+  izleme_.tik();
 
   oturumSaati_.tik(gorunum_, oturum);
   emit degisti();

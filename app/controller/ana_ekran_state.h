@@ -3,6 +3,7 @@
 #include "arayuz_istekleri.h"
 #include "ekran_bilesimi.h"
 #include "ekran_girdileri.h"
+#include "ekran_izlemesi.h"
 #include "gorunum.h"
 #include "oturum_durumu.h"
 #include "oturum_saati.h"
@@ -79,11 +80,10 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   bool bakimSuruyor() const;
   bool bilgisayarMi() const { return bilgisayarMi_; }
 
-  bool kurulumGerekli = false;
+  bool kurulumGerekli() const { return kurulumGerekli_; }  // the link needs new settings
+  bool yetkiliAyar() const { return yetkiliAyar_; }        // staff opened the settings
   OturumSaati& oturumSaati() { return oturumSaati_; }
   const OturumSaati& oturumSaati() const { return oturumSaati_; }
-  std::optional<std::int64_t> bakimBitisMs;
-  bool yetkiliAyar = false;
 
   void tik();
   void yenidenCiz(const std::function<void()>& degisiklik = {});
@@ -142,7 +142,8 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   QString masaAdi() const;
   std::optional<QString> afis() const;  // the link banner, none while connected
   QString duyuru() const;
-  std::vector<Reklam> reklamlar;  // promotions to show
+  // Promotions to show, from the next redraw on.
+  void reklamlariAyarla(std::vector<Reklam> r) { reklamlar_ = std::move(r); }
 
   // ---- cashier messages ----
   KasaBaglantisi& baglanti() { return *baglanti_; }
@@ -152,19 +153,16 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   void mesaj(const QString& metin) { mesaj(protokol::gelenCoz(metin)); }
   void gonder(const Json& mesaj) { baglanti_->gonder(mesaj); }
 
-  protokol::Kurallar kurallar;
-  std::vector<Json> urunler;
-  std::vector<Json> mesajListesi;
-  std::optional<QSet<QString>> kurulu;
-  std::string sonOyunlar;
-  std::optional<std::int64_t> izlemeBitisMs;
-  std::optional<std::int64_t> buyukEkranIstegiMs;
-  bool ekranGonderiliyor = false;
+  const protokol::Kurallar& kurallar() const { return kurallar_; }
+  const std::vector<Json>& urunler() const { return urunler_; }
+  const std::vector<Json>& mesajListesi() const { return mesajListesi_; }
+  const std::optional<QSet<QString>>& kurulu() const { return kurulu_; }  // of oyunlar()
+  EkranIzlemesi& ekranIzlemesi() { return izleme_; }
   std::vector<Json> oyunlar() const;
 
   // ---- member login ----
-  bool uyeBekliyor = false;
-  std::optional<QString> uyeHata;
+  bool uyeBekliyor() const { return uyeBekliyor_; }
+  const std::optional<QString>& uyeHata() const { return uyeHata_; }
 
   Ayar& ayar() { return ayar_; }
   Saat& saat() { return saat_; }
@@ -189,7 +187,6 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   void isle(const protokol::DurumKaydi& m);
   void isle(const protokol::BilinmeyenTip& m);
   void isle(const protokol::Okunamadi& m);
-  void ekranGonder();
   void oyunlariDenetle();
   void yetkiliSonucu(std::optional<QString> islem);
   void temizlikBaslat();
@@ -203,6 +200,7 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   Saat& saat_;
   AnaEkranHizmetleri h_;
   OturumSaati oturumSaati_;
+  EkranIzlemesi izleme_;
   SahiplikYoklamasi sahiplik_;
   // After ayar_ and saat_: read at construction, so a lockout runs from the start.
   YetkiliKontrolu yetkiliKontrolu_{
@@ -223,7 +221,6 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   std::uint64_t temizlikNo_ = 0;  // an answer of an earlier run is not this one's
   std::optional<QString> sonDurumAdi_;  // of the last record, kept when the record goes
   std::optional<bool> kilitIzi_;        // as last written
-  std::unique_ptr<EkranYakalayici> yakalayici_;
   std::unique_ptr<KasaBaglantisi> baglanti_;
   SessizPencere sessizPencere_;
   std::unique_ptr<PencereKorumasi> koruma_;
@@ -231,6 +228,16 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   Zamanlayici uyeZamanlayici_;
   Zamanlayici ekranZamanlayici_;  // monitor changes come in bursts: one layout after them
   bool ekranda_ = false;
+  bool kurulumGerekli_ = false;
+  bool yetkiliAyar_ = false;
+  std::vector<Reklam> reklamlar_;  // promotions to show
+  protokol::Kurallar kurallar_;
+  std::vector<Json> urunler_;
+  std::vector<Json> mesajListesi_;
+  std::optional<QSet<QString>> kurulu_;
+  std::string sonOyunlar_;  // the games list last asked about
+  bool uyeBekliyor_ = false;
+  std::optional<QString> uyeHata_;
   bool bilgisayarMi_;
   Gorunum gorunum_ = Gorunum::kurulum;
   std::optional<Gorunum> pencereGorunumu_;

@@ -36,6 +36,16 @@ class OturumSaati {
   void oyunlarAcikAyarla(bool acik) { oyunlarAcik_ = acik; }
   void uyariyiYenile() { uyarildi_ = false; }  // the next time under the threshold warns
 
+  // Maintenance: the desktop is free for staff until its end.
+  void bakimBaslat(std::int64_t sureMs) { bakimBitisMs_ = saat_.monotonMs() + sureMs; }
+  void bakimBitir() { bakimBitisMs_.reset(); }
+  bool bakimSuruyor() const { return bakimBitisMs_ && saat_.monotonMs() < *bakimBitisMs_; }
+  std::optional<std::int64_t> bakimBitisMs() const { return bakimBitisMs_; }
+  // Whole seconds to its end, below 0 once past; 0 without one.
+  std::int64_t bakimKalanSn() const {
+    return bakimBitisMs_ ? (*bakimBitisMs_ - saat_.monotonMs()) / 1000 : 0;
+  }
+
   // Once a second, with the view shown and the record counted on to now.
   void tik(Gorunum gorunum, const OturumDurumu& oturum);
   // A record was taken: oncekiAcik, the session was open before it; yeni, its state
@@ -51,6 +61,7 @@ class OturumSaati {
   std::int64_t panelZamaniMs_;
   std::int64_t okunmamis_ = 0;
   bool uyarildi_ = false;
+  std::optional<std::int64_t> bakimBitisMs_;
 };
 
 }  // namespace vek

@@ -267,7 +267,8 @@ TEST_F(DenetleyiciTest, KapaliDurumBayraklariSilerVeKilitliOyunuUnutturur) {
   s_->oturumSaati().siparisAcikAyarla(true);
   s_->oturumSaati().oyunlarAcikAyarla(true);
   durum({{"durum", "kilitli"}});
-  EXPECT_FALSE(s_->oturumSaati().panelAcik() || s_->oturumSaati().mesajAcik() || s_->oturumSaati().siparisAcik() || s_->oturumSaati().oyunlarAcik());
+  const OturumSaati& o = s_->oturumSaati();
+  EXPECT_FALSE(o.panelAcik() || o.mesajAcik() || o.siparisAcik() || o.oyunlarAcik());
   EXPECT_TRUE(kayitliKilit_.cagrilar.contains("unut"));
   EXPECT_TRUE(kayitliKilit_.cagrilar.contains("indir"));  // from a session view back to the lock
 }
@@ -290,7 +291,7 @@ TEST_F(DenetleyiciTest, BakimBitisiVeDakikaKurallari) {
       {0, 15}, {121, 15}, {"30", 15}, {30.0, 15}, {120, 120}, {1, 1}, {nullptr, 15}};
   for (const auto& [dakika, beklenen] : durumlar) {
     ver({{"tip", "bakim"}, {"dakika", dakika}});
-    EXPECT_EQ(*s_->bakimBitisMs - saat_.monotonMs(), beklenen * 60'000) << dakika.dump();
+    EXPECT_EQ(*s_->oturumSaati().bakimBitisMs() - saat_.monotonMs(), beklenen * 60'000) << dakika.dump();
     EXPECT_EQ(s_->gorunum(), Gorunum::bakim);
   }
   EXPECT_TRUE(gunluk().contains("kasadan bakım modu: 120 dk"));
@@ -327,18 +328,19 @@ TEST_F(DenetleyiciTest, TanimsizVeBozukCercevelerBirSeyDegistirmez) {
     s_->mesaj(QString::fromStdString(metin));
   }
   EXPECT_EQ(*s_->oturum.durum, once);
-  EXPECT_FALSE(s_->bakimBitisMs);
+  EXPECT_FALSE(s_->oturumSaati().bakimBitisMs());
 }
 
 TEST_F(DenetleyiciTest, UyeVeYetkiliSonuclari) {
-  s_->uyeBekliyor = true;
+  s_->uyeGiris("7", "x");
+  ASSERT_TRUE(s_->uyeBekliyor());
   ver({{"tip", "uyeSonuc"}});
-  EXPECT_FALSE(s_->uyeBekliyor);
-  EXPECT_EQ(s_->uyeHata, QString("Giriş yapılamadı."));
+  EXPECT_FALSE(s_->uyeBekliyor());
+  EXPECT_EQ(s_->uyeHata(), QString("Giriş yapılamadı."));
   ver({{"tip", "uyeSonuc"}, {"ok", false}, {"mesaj", "Bakiye yok."}});
-  EXPECT_EQ(s_->uyeHata, QString("Bakiye yok."));
+  EXPECT_EQ(s_->uyeHata(), QString("Bakiye yok."));
   ver({{"tip", "uyeSonuc"}, {"ok", true}});
-  EXPECT_FALSE(s_->uyeHata);
+  EXPECT_FALSE(s_->uyeHata());
 
   std::vector<std::optional<QString>> cevaplar;
   auto bekleyen = std::make_shared<BekleyenCevap>();
@@ -356,8 +358,8 @@ TEST_F(DenetleyiciTest, OyunListesiDegismedikceSorulmaz) {
   ver({{"tip", "kurallar"}, {"oyunlar", oyunlar}, {"duyuru", " Hoş geldiniz "}});
   ver({{"tip", "kurallar"}, {"oyunlar", oyunlar}, {"duyuru", "başka"}});
   EXPECT_EQ(baslatici_.sorulma, 1);
-  ASSERT_TRUE(s_->kurulu);
-  EXPECT_EQ(*s_->kurulu, QSet<QString>{"7"});
+  ASSERT_TRUE(s_->kurulu());
+  EXPECT_EQ(*s_->kurulu(), QSet<QString>{"7"});
   EXPECT_EQ(s_->oyunlar().size(), 2u);
   ver({{"tip", "kurallar"}});
   EXPECT_EQ(baslatici_.sorulma, 2);
@@ -377,16 +379,16 @@ TEST_F(DenetleyiciTest, EkranIzlemeBirKezGunlugeYazilir) {
   EXPECT_FALSE(s_->buyukEkran());
   ilerle(3000);
   EXPECT_FALSE(s_->izleniyor());
-  EXPECT_FALSE(s_->ekranGonderiliyor);
+  EXPECT_FALSE(s_->ekranIzlemesi().ekranGonderiliyor());
 }
 
 TEST_F(DenetleyiciTest, MenuVeMesajListeleri) {
   ver({{"tip", "menu"}, {"urunler", Json::array({{{"id", 1}}, 5, {{"id", 2}}})}});
-  EXPECT_EQ(s_->urunler.size(), 2u);
+  EXPECT_EQ(s_->urunler().size(), 2u);
   ver({{"tip", "menu"}, {"urunler", "yok"}});
-  EXPECT_TRUE(s_->urunler.empty());
+  EXPECT_TRUE(s_->urunler().empty());
   ver({{"tip", "mesajlar"}, {"liste", Json::array({{{"metin", "a"}, {"kasadan", true}}})}});
-  EXPECT_EQ(s_->mesajListesi.size(), 1u);
+  EXPECT_EQ(s_->mesajListesi().size(), 1u);
   ver({{"tip", "tuz"}});
   EXPECT_EQ(s_->yetkiliKontrolu().tuz(), QString(""));
   ver({{"tip", "tuz"}, {"deger", 42}});
@@ -577,7 +579,7 @@ TEST_F(EkranIzlemeTest, IzlemeSonIstektenOnBesSaniyeSonraBiterYakalayiciKapanir)
   EXPECT_EQ(y_->kapanis, 1);
   y_->istekler[2].second(std::nullopt);
   EXPECT_EQ(y_->kapanis, 2);
-  EXPECT_FALSE(s_->ekranGonderiliyor);
+  EXPECT_FALSE(s_->ekranIzlemesi().ekranGonderiliyor());
   EXPECT_EQ(y_->istekler.size(), 3u);
 }
 
@@ -586,7 +588,7 @@ TEST_F(EkranIzlemeTest, BaglantiYokkenKareGitmez) {
   kasa_.kopar();
   ASSERT_TRUE(bekle([&] { return !s_->baglanti().bagli(); }));
   y_->istekler[0].second(QString("kare"));  // the capture ends after the link is gone
-  EXPECT_FALSE(s_->ekranGonderiliyor);
+  EXPECT_FALSE(s_->ekranIzlemesi().ekranGonderiliyor());
   ilerle(3000);  // the seat connects again
   ASSERT_TRUE(bekle([&] { return kasa_.tipi("merhaba").size() >= 2; }));
   EXPECT_FALSE(bekle([&] { return !kasa_.tipi("ekran").empty(); }, 300));

@@ -126,17 +126,17 @@ TEST_F(EylemTest, UyeGirisiAltiSaniyedeZamanAsimi) {
   kur(true);
   s_->uyeGiris("1001", "gizli");
   EXPECT_EQ(son(1)["tip"], "uyeGiris");
-  EXPECT_TRUE(s_->uyeBekliyor);
+  EXPECT_TRUE(s_->uyeBekliyor());
   ilerle(4000);
   s_->uyeGiris("1002", "gizli");  // a second try: the first timer ends its wait
   ilerle(2000);
-  EXPECT_FALSE(s_->uyeBekliyor);
-  EXPECT_EQ(s_->uyeHata, QString("Kasa cevap vermedi. Yeniden deneyin."));
+  EXPECT_FALSE(s_->uyeBekliyor());
+  EXPECT_EQ(s_->uyeHata(), QString("Kasa cevap vermedi. Yeniden deneyin."));
   s_->uyeGiris("1003", "gizli");
   kasa_.gonder({{"tip", "uyeSonuc"}, {"ok", true}});
-  ASSERT_TRUE(bekle([&] { return !s_->uyeBekliyor; }));
+  ASSERT_TRUE(bekle([&] { return !s_->uyeBekliyor(); }));
   ilerle(6000);
-  EXPECT_FALSE(s_->uyeHata);
+  EXPECT_FALSE(s_->uyeHata());
 }
 
 TEST_F(EylemTest, CevrimdisiKodKilitlenmesi) {

@@ -146,7 +146,7 @@ TEST_F(BaglantiTest, BasarisizliktaYedekSirasi) {
 TEST_F(BaglantiTest, ReddedilenKodOnDakikaDenenmez) {
   bagla();
   kasa_.gonder({{"tip", "hata"}, {"mesaj", "Kod geçersiz."}});
-  ASSERT_TRUE(bekle([&] { return s_->kurulumGerekli; }));
+  ASSERT_TRUE(bekle([&] { return s_->kurulumGerekli(); }));
   EXPECT_EQ(s_->gorunum(), Gorunum::kurulum);
   EXPECT_EQ(s_->baglanti().baglantiUyarisi, QString("Kod geçersiz."));
   EXPECT_TRUE(s_->baglanti().bagli());  // the seat does not close the link itself
@@ -165,7 +165,7 @@ TEST_F(BaglantiTest, ReddedilenKodOnDakikaDenenmez) {
 TEST_F(BaglantiTest, YeniKodHemenDenenir) {
   bagla();
   kasa_.gonder({{"tip", "hata"}});
-  ASSERT_TRUE(bekle([&] { return s_->kurulumGerekli; }));
+  ASSERT_TRUE(bekle([&] { return s_->kurulumGerekli(); }));
   EXPECT_EQ(s_->baglanti().baglantiUyarisi, QString("Kasa bağlantıyı reddetti."));
   kasa_.kopar();
   ASSERT_TRUE(bekle([&] { return !s_->baglanti().bagli(); }));
@@ -182,7 +182,7 @@ TEST_F(BaglantiTest, KiraReddindeYirmiSaniyeBeklenir) {
   ASSERT_TRUE(bekle([&] { return kasa_.baglantiSayisi == 1 && !kasa_.gelenler.empty(); }));
   kasa_.gonder({{"tip", "hata"}});
   ASSERT_TRUE(bekle([&] { return !s_->baglanti().bagli(); }));  // the seat closes
-  EXPECT_FALSE(s_->kurulumGerekli);
+  EXPECT_FALSE(s_->kurulumGerekli());
   ilerle(19999);
   bekle([] { return false; }, 100);
   EXPECT_EQ(kasa_.baglantiSayisi, 1);
@@ -263,7 +263,7 @@ TEST_F(BaglantiTest, KapanistanOnceGelenCercevelerIslenir) {
       {"hata",
        {{{"tip", "hata"}, {"mesaj", "Kod geçersiz."}}},
        [](AnaEkranState& s, const Ayar&) {
-         EXPECT_TRUE(s.kurulumGerekli);
+         EXPECT_TRUE(s.kurulumGerekli());
          EXPECT_EQ(s.gorunum(), Gorunum::kurulum);
          EXPECT_EQ(s.baglanti().baglantiUyarisi, QString("Kod geçersiz."));
          EXPECT_EQ(s.baglanti().reddedilenKod, QString("123456"));  // the 600 s pause
@@ -278,7 +278,7 @@ TEST_F(BaglantiTest, KapanistanOnceGelenCercevelerIslenir) {
        [](AnaEkranState& s, const Ayar&) {
          EXPECT_EQ(s.baglanti().reddedenKasalar.size(), 1u);  // never tried again
          EXPECT_FALSE(s.baglanti().yedekAdres);
-         EXPECT_FALSE(s.kurulumGerekli);
+         EXPECT_FALSE(s.kurulumGerekli());
        },
        "durum=null",
        true},

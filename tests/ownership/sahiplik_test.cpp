@@ -166,7 +166,7 @@ TEST_F(SahiplikTest, RedSonrasiMerhabaVeSoruYagmuruYok) {
       kasa_.gonder({{"tip", "hata"}, {"mesaj", "Kod geçersiz."}});
   };
   kur({});
-  ASSERT_TRUE(bekle([&] { return s_->kurulumGerekli; }));
+  ASSERT_TRUE(bekle([&] { return s_->kurulumGerekli(); }));
   auto sure = [&](int saniye) {
     for (int i = 0; i < saniye; ++i) {
       ilerle(1000);
