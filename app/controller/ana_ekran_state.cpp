@@ -14,7 +14,7 @@ constexpr std::int64_t kEkranSukunuMs = 200;
 
 AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
     : QObject(ebeveyn),
-      oturum(*hizmetler.saat),
+      oturum_(*hizmetler.saat),
       ayar_(*hizmetler.ayar),
       saat_(*hizmetler.saat),
       h_(std::move(hizmetler)),
@@ -55,8 +55,8 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
   o.yenidenCiz = [this] { yenidenCiz(); };
   o.mesaj = [this](const protokol::Gelen& m) { mesaj(m); };
   o.koptu = [this] { yetkiliKontrolu_.tuzAyarla(std::nullopt); };
-  o.durumVar = [this] { return oturum.durum.has_value(); };
-  o.durumDegeri = [this] { return oturum.kayit().durum.value_or(QStringLiteral("null")); };
+  o.durumVar = [this] { return oturum_.durum.has_value(); };
+  o.durumDegeri = [this] { return oturum_.kayit().durum.value_or(QStringLiteral("null")); };
   baglanti_ = std::make_unique<KasaBaglantisi>(ayar_, saat_, std::move(a), std::move(o));
   // The screen built before the start is the one the settings call for (the lock on a
   // paired seat), not a setup screen thrown away a moment later.
@@ -142,8 +142,8 @@ GorunumGirdisi AnaEkranState::gorunumGirdisi() const {
   g.engelFirma = !ayar_.engelFirma.isEmpty();
   g.sahipli = ayar_.sahipli;
   g.kiraAnahtari = !ayar_.kiraAnahtar.isEmpty();
-  g.kayit = oturum.durum.has_value();
-  g.durumAdi = oturum.durumAdi();
+  g.kayit = oturum_.durum.has_value();
+  g.durumAdi = oturum_.durumAdi();
   g.siparisAcik = oturumSaati_.siparisAcik();
   g.oyunlarAcik = oturumSaati_.oyunlarAcik();
   g.mesajAcik = oturumSaati_.mesajAcik();
@@ -162,7 +162,7 @@ void AnaEkranState::sahiplikUygulandi(bool yenidenBaglan) {
   yenidenCiz([&] {
     if (yenidenBaglan) {
       b.uyariAyarla(std::nullopt);
-      oturum.durum.reset();
+      oturum_.durum.reset();
     }
   });
   if (yenidenBaglan) {
@@ -180,13 +180,13 @@ void AnaEkranState::tik() {
   if (!ekranda_) return;
   const std::int64_t simdi = saat_.monotonMs();
   KasaBaglantisi& b = *baglanti_;
-  if (b.bagli() && !oturum.durum && b.sonMerhabaMs &&
+  if (b.bagli() && !oturum_.durum && b.sonMerhabaMs &&
       (simdi - *b.sonMerhabaMs) / kSaniye * kSaniye >= kMerhabaAraligiMs) {
     b.merhaba();
   }
   izleme_.tik();
 
-  oturumSaati_.tik(gorunum_, oturum);
+  oturumSaati_.tik(gorunum_, oturum_);
   emit degisti();
   gorunumuAyarla();
   korumaUygula();

@@ -70,7 +70,7 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   bool ekranda() const { return ekranda_; }
 
   // ---- session state and clock ----
-  OturumDurumu oturum;
+  const OturumDurumu& oturum() const { return oturum_; }  // the last record
   Gorunum gorunum() const { return gorunum_; }
   std::optional<Gorunum> pencereGorunumu() const { return pencereGorunumu_; }
   Gorunum olmasiGereken() const;
@@ -196,6 +196,7 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   void kilitIziYaz(Gorunum v);
   std::shared_ptr<bool> canli_ = std::make_shared<bool>(true);  // for continuations
 
+  OturumDurumu oturum_;
   Ayar& ayar_;
   Saat& saat_;
   AnaEkranHizmetleri h_;

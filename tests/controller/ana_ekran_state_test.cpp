@@ -53,18 +53,18 @@ class DenetleyiciTest : public test::DenetleyiciDuzenegi {
 
 TEST_F(DenetleyiciTest, SureliOturumGeriSayarVeDolar) {
   durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 600}, {"gecen", 100}});
-  EXPECT_EQ(s_->oturum.kalan(), 600);
+  EXPECT_EQ(s_->oturum().kalan(), 600);
   ilerle(10'000);
-  EXPECT_EQ(s_->oturum.kalan(), 590);
-  EXPECT_EQ(s_->oturum.gecen(), 110);
+  EXPECT_EQ(s_->oturum().kalan(), 590);
+  EXPECT_EQ(s_->oturum().gecen(), 110);
   ilerle(589'000);
-  EXPECT_EQ(s_->oturum.durumAdi(), "acik");
+  EXPECT_EQ(s_->oturum().durumAdi(), "acik");
   ilerle(1000);
-  EXPECT_EQ(s_->oturum.durumAdi(), "doldu");
+  EXPECT_EQ(s_->oturum().durumAdi(), "doldu");
   EXPECT_EQ(s_->gorunum(), Gorunum::kilit);
   // Moving the wall clock does not touch the count.
   saat_.duvarKaydir(-3600'000);
-  EXPECT_EQ(s_->oturum.kalan(), 0);
+  EXPECT_EQ(s_->oturum().kalan(), 0);
 }
 
 TEST_F(DenetleyiciTest, KayitTurlerindeSayim) {
@@ -84,9 +84,9 @@ TEST_F(DenetleyiciTest, KayitTurlerindeSayim) {
   for (const auto& d : durumlar) {
     durum(d.kayit);
     ilerle(50'000);
-    EXPECT_EQ(s_->oturum.kalan(), d.kalan) << d.kayit.dump();
-    EXPECT_EQ(s_->oturum.gecen(), d.gecen) << d.kayit.dump();
-    EXPECT_EQ(s_->oturum.durumAdi(), d.ad) << d.kayit.dump();
+    EXPECT_EQ(s_->oturum().kalan(), d.kalan) << d.kayit.dump();
+    EXPECT_EQ(s_->oturum().gecen(), d.gecen) << d.kayit.dump();
+    EXPECT_EQ(s_->oturum().durumAdi(), d.ad) << d.kayit.dump();
   }
 }
 
@@ -137,7 +137,7 @@ TEST_F(DenetleyiciTest, SureDolduktanSonraEkSureUyarisi) {
     ASSERT_TRUE(s_->oturumSaati().panelAcik());
     s_->oturumSaati().panelKapat();
     ilerle(300'000);
-    ASSERT_EQ(s_->oturum.durumAdi(), "doldu");
+    ASSERT_EQ(s_->oturum().durumAdi(), "doldu");
     ASSERT_EQ(s_->gorunum(), Gorunum::kilit);
     for (int i = 0; i < 5; ++i) ilerle(1000);  // a while on the time-up screen
 
@@ -317,7 +317,7 @@ TEST_F(DenetleyiciTest, YeniKodYalnizcaAltiKarakter) {
 
 TEST_F(DenetleyiciTest, TanimsizVeBozukCercevelerBirSeyDegistirmez) {
   durum({{"durum", "kilitli"}, {"masa", "M1"}});
-  const auto once = *s_->oturum.durum;
+  const auto once = *s_->oturum().durum;
   // A record nested this deep used to be taken whole, and copying it overflowed the stack.
   const std::string derin = R"({"tip":"durum","durum":)" + std::string(500'000, '[') +
                             std::string(500'000, ']') + "}";
@@ -327,7 +327,7 @@ TEST_F(DenetleyiciTest, TanimsizVeBozukCercevelerBirSeyDegistirmez) {
         std::string(R"({"tip":7})"), std::string(), derin}) {
     s_->mesaj(QString::fromStdString(metin));
   }
-  EXPECT_EQ(*s_->oturum.durum, once);
+  EXPECT_EQ(*s_->oturum().durum, once);
   EXPECT_FALSE(s_->oturumSaati().bakimBitisMs());
 }
 
@@ -471,10 +471,10 @@ TEST_F(DenetleyiciTest, KasaninUcSayilariTasmaz) {
     SCOPED_TRACE(d.kayit.dump());
     durum(d.kayit);
     ilerle(10'000);  // the clock steps and the warning check run on these numbers
-    EXPECT_EQ(s_->oturum.kalan(), d.kalan);
-    EXPECT_EQ(s_->oturum.gecen(), d.gecen);
-    EXPECT_EQ(s_->oturum.uyariSn(), d.uyariSn);
-    EXPECT_EQ(s_->oturum.durumAdi(), d.ad);
+    EXPECT_EQ(s_->oturum().kalan(), d.kalan);
+    EXPECT_EQ(s_->oturum().gecen(), d.gecen);
+    EXPECT_EQ(s_->oturum().uyariSn(), d.uyariSn);
+    EXPECT_EQ(s_->oturum().durumAdi(), d.ad);
     // Every view that shows the record, composed from it.
     for (int i = 0; i < 2; ++i) {
       if (i == 0) {

@@ -327,7 +327,7 @@ TEST_F(EylemTest, EslesmeKaydiBaglantiyiYenidenKurar) {
   test::SahteKasa yeni;
   auto k = std::get<KilitGirdileri>(s_->ekranTanimi());
   s_->kaydet(yeni.adres(), "654321", true);
-  EXPECT_FALSE(s_->oturum.durum);
+  EXPECT_FALSE(s_->oturum().durum);
   EXPECT_EQ(s_->baglanti().baglantiUyarisi, std::nullopt);
   ASSERT_TRUE(bekle([&] { return !yeni.tipi("merhaba").empty(); }));
   EXPECT_EQ(yeni.tipi("merhaba").front()["kod"], "654321");

@@ -222,7 +222,7 @@ TEST_F(BaglantiTest, KopunceKayitVeSayimSurer) {
   ilerle(3000);
   ASSERT_TRUE(bekle([&] { return kasa_.baglantiSayisi == 2 && s_->baglanti().bagli(); }));
   ilerle(7000);
-  EXPECT_EQ(s_->oturum.kalan(), 590);
+  EXPECT_EQ(s_->oturum().kalan(), 590);
   EXPECT_TRUE(oturumda(s_->gorunum()));
 }
 
@@ -256,7 +256,7 @@ TEST_F(BaglantiTest, KapanistanOnceGelenCercevelerIslenir) {
       {"durum",
        {{{"tip", "durum"}, {"durum", "acik"}}, {{"tip", "durum"}, {"durum", "kilitli"}}},
        [](AnaEkranState& s, const Ayar&) {
-         EXPECT_EQ(s.oturum.durumMetni(), "kilitli");
+         EXPECT_EQ(s.oturum().durumMetni(), "kilitli");
          EXPECT_FALSE(oturumda(s.gorunum()));
        },
        "durum=kilitli"},
@@ -352,7 +352,7 @@ TEST_F(BaglantiTest, MasaninKapattigiBaglantiNedeniyleYazilir) {
        },
        [](AnaEkranState& s, test::SahteKasa& k) {
          k.gonder({{"tip", "durum"}, {"durum", "kilitli"}});
-         ASSERT_TRUE(bekle([&] { return s.oturum.durum.has_value(); }));
+         ASSERT_TRUE(bekle([&] { return s.oturum().durum.has_value(); }));
          s.baglanti().kuyrukSiniri = 5;
          for (int i = 0; i < 50; ++i) k.gonder({{"tip", "sel"}});
        },
