@@ -57,8 +57,10 @@ struct AnaEkranHizmetleri {
   std::function<void()> tikte;
 };
 
-// The controller of the main screen: session state and clock, the cashier link and
-// its messages, and the view decision. Screens are composed from it on `degisti`.
+// The controller of the main screen. It owns and wires its parts (session clock, screen
+// watching, staff check, ownership poll, the link), handles the cashier's messages and
+// the user's actions, and asks the view decision. Screens are composed from a snapshot of
+// it (bilesimDurumu) on `degisti`.
 class AnaEkranState : public QObject, public BilesimEylemleri {
   Q_OBJECT
  public:
