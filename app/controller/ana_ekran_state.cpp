@@ -8,28 +8,34 @@
 namespace vek {
 
 namespace {
-constexpr std::int64_t kPanelKapanmaMs = 20 * kSaniye;
 constexpr std::int64_t kMerhabaAraligiMs = 4 * kSaniye;
-constexpr std::int64_t kBuyukEkranMs = 12 * kSaniye;
 constexpr std::int64_t kEkranSukunuMs = 200;
 }  // namespace
 
 AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
     : QObject(ebeveyn),
-      oturum(*hizmetler.saat),
-      panelZamaniMs(hizmetler.saat->monotonMs()),
+      oturum_(*hizmetler.saat),
       ayar_(*hizmetler.ayar),
       saat_(*hizmetler.saat),
       h_(std::move(hizmetler)),
+      oturumSaati_(saat_),
+      izleme_(saat_,
+              h_.yakalayici ? std::move(h_.yakalayici) : std::make_unique<EkranYakalayici>(),
+              {[this] { return ekranda_ && baglanti_->bagli(); },
+               [this](const Json& m) { baglanti_->gonder(m); },
+               [this] {
+                 if (ekranda_) emit degisti();
+               }}),
+      sahiplik_(ayar_, saat_, h_.sahiplik, h_.makineKimligiServisi,
+                {[this] { return gorunum_ == Gorunum::kurulum; },
+                 [this](bool yenidenBaglan) { sahiplikUygulandi(yenidenBaglan); }}),
       pc_(h_.pc ? *h_.pc : varsayilanPc_),
       oyunBaslatici_(h_.oyunBaslatici ? *h_.oyunBaslatici : varsayilanOyun_),
       yerelKilit_(h_.yerelKilit ? *h_.yerelKilit : varsayilanKilit_),
       temizlik_(h_.temizlik ? *h_.temizlik : varsayilanTemizlik_),
       temizlikZamanlayici_(h_.saat),
-      yakalayici_(h_.yakalayici ? std::move(h_.yakalayici) : std::make_unique<EkranYakalayici>()),
       saatZamanlayici_(h_.saat),
       uyeZamanlayici_(h_.saat),
-      sahiplikZamanlayici_(h_.saat),
       ekranZamanlayici_(h_.saat),
       bilgisayarMi_(h_.bilgisayarMi) {
   koruma_ = std::make_unique<PencereKorumasi>(h_.pencere ? *h_.pencere : sessizPencere_,
@@ -48,9 +54,9 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
   o.ekranda = [this] { return ekranda_; };
   o.yenidenCiz = [this] { yenidenCiz(); };
   o.mesaj = [this](const protokol::Gelen& m) { mesaj(m); };
-  o.koptu = [this] { tuz.reset(); };
-  o.durumVar = [this] { return oturum.durum.has_value(); };
-  o.durumDegeri = [this] { return oturum.kayit().durum.value_or(QStringLiteral("null")); };
+  o.koptu = [this] { yetkiliKontrolu_.tuzAyarla(std::nullopt); };
+  o.durumVar = [this] { return oturum_.durum.has_value(); };
+  o.durumDegeri = [this] { return oturum_.kayit().durum.value_or(QStringLiteral("null")); };
   baglanti_ = std::make_unique<KasaBaglantisi>(ayar_, saat_, std::move(a), std::move(o));
   // The screen built before the start is the one the settings call for (the lock on a
   // paired seat), not a setup screen thrown away a moment later.
@@ -98,9 +104,9 @@ void AnaEkranState::baslat() {
   if (ayar_.tamam()) {
     baglanti_->baglan();
   } else {
-    kurulumGerekli = true;
+    kurulumGerekli_ = true;
   }
-  sahiplikBaslat();
+  sahiplik_.sahiplikBaslat();
   gorunumuAyarla();
 }
 
@@ -114,80 +120,73 @@ void AnaEkranState::bitir() {
   saatZamanlayici_.iptal();
   ekranZamanlayici_.iptal();
   uyeZamanlayici_.iptal();
-  sahiplikZamanlayici_.iptal();
-  yakalayici_->kapat();
+  sahiplik_.durdur();
+  izleme_.kapat();
   baglanti_->kapat();
 }
 
 // ---- session state and clock ----
 
-bool AnaEkranState::izleniyor() const {
-  return izlemeBitisMs && saat_.monotonMs() < *izlemeBitisMs;
-}
+bool AnaEkranState::izleniyor() const { return izleme_.izleniyor(); }
 
-bool AnaEkranState::buyukEkran() const {
-  return buyukEkranIstegiMs && (saat_.monotonMs() - *buyukEkranIstegiMs) / kSaniye * kSaniye < kBuyukEkranMs;
-}
+bool AnaEkranState::buyukEkran() const { return izleme_.buyukEkran(); }
 
-bool AnaEkranState::bakimSuruyor() const {
-  return bakimBitisMs && saat_.monotonMs() < *bakimBitisMs;
-}
+bool AnaEkranState::bakimSuruyor() const { return oturumSaati_.bakimSuruyor(); }
 
-Gorunum AnaEkranState::olmasiGereken() const {
+GorunumGirdisi AnaEkranState::gorunumGirdisi() const {
   GorunumGirdisi g;
   g.calinti = ayar_.calinti;
-  g.kurulumGerekli = kurulumGerekli;
-  g.yetkiliAyar = yetkiliAyar;
+  g.kurulumGerekli = kurulumGerekli_;
+  g.yetkiliAyar = yetkiliAyar_;
   g.tamam = ayar_.tamam();
   g.engelFirma = !ayar_.engelFirma.isEmpty();
   g.sahipli = ayar_.sahipli;
   g.kiraAnahtari = !ayar_.kiraAnahtar.isEmpty();
-  g.kayit = oturum.durum.has_value();
-  g.durumAdi = oturum.durumAdi();
-  g.siparisAcik = siparisAcik;
-  g.oyunlarAcik = oyunlarAcik;
-  g.mesajAcik = mesajAcik;
-  g.panelAcik = panelAcik;
+  g.kayit = oturum_.durum.has_value();
+  g.durumAdi = oturum_.durumAdi();
+  g.siparisAcik = oturumSaati_.siparisAcik();
+  g.oyunlarAcik = oturumSaati_.oyunlarAcik();
+  g.mesajAcik = oturumSaati_.mesajAcik();
+  g.panelAcik = oturumSaati_.panelAcik();
   g.bakimSuruyor = bakimSuruyor();
-  return vek::olmasiGereken(g);
+  g.temizlikSuruyor = temizlikSuruyor_;
+  return g;
 }
 
-void AnaEkranState::panelAc() {
-  panelAcik = true;
-  panelZamaniMs = saat_.monotonMs();
+Gorunum AnaEkranState::olmasiGereken() const { return vek::olmasiGereken(gorunumGirdisi()); }
+
+// The ownership answer is in the settings; a released or replaced pairing starts the
+// link anew.
+void AnaEkranState::sahiplikUygulandi(bool yenidenBaglan) {
+  KasaBaglantisi& b = *baglanti_;
+  yenidenCiz([&] {
+    if (yenidenBaglan) {
+      b.uyariAyarla(std::nullopt);
+      oturum_.durum.reset();
+    }
+  });
+  if (yenidenBaglan) {
+    b.baglantiyiBirak();
+    yetkiliKontrolu_.tuzAyarla(std::nullopt);
+    b.adresleriUnut();
+    b.kiraRedUnut();
+    if (ayar_.tamam()) b.baglan();
+  }
 }
+
+void AnaEkranState::panelAc() { oturumSaati_.panelAc(); }
 
 void AnaEkranState::tik() {
   if (!ekranda_) return;
   const std::int64_t simdi = saat_.monotonMs();
   KasaBaglantisi& b = *baglanti_;
-  if (b.bagli() && !oturum.durum && b.sonMerhabaMs &&
+  if (b.bagli() && !oturum_.durum && b.sonMerhabaMs &&
       (simdi - *b.sonMerhabaMs) / kSaniye * kSaniye >= kMerhabaAraligiMs) {
     b.merhaba();
   }
-  if (gorunum_ == Gorunum::panel && simdi - panelZamaniMs >= kPanelKapanmaMs) panelAcik = false;
-  // Watching ends 15 s after the last request even when no frame follows it; the
-  // capture session goes with it (a frame under way closes it when it ends).
-  if (izlemeBitisMs && !izleniyor() && !ekranGonderiliyor) {
-    izlemeBitisMs.reset();
-    yakalayici_->kapat();
-  }
+  izleme_.tik();
 
-  const auto k = oturum.kalan();
-  const std::int64_t w = oturum.uyariSn();
-  if (oturum.durumAdi() == u"acik" && oturum.kayit().sureli && k && w > 0) {
-    if (*k > 0 && *k <= w && !uyarildi) {
-      uyarildi = true;
-      if (!siparisAcik && !mesajAcik) panelAc();
-    } else if (*k > w) {
-      uyarildi = false;
-    }
-  } else if (const QString ad = oturum.durumAdi();
-             ad != u"acik" && ad != u"duraklatildi" && ad != u"doldu") {
-    // The next session is warned again. Time up is not a new session: extra time
-    // below the threshold keeps the mini counter, as any other time under it would.
-    uyarildi = false;
-  }
+  oturumSaati_.tik(gorunum_, oturum_);
   emit degisti();
   gorunumuAyarla();
   korumaUygula();

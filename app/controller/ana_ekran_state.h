@@ -1,13 +1,17 @@
 #pragma once
 
 #include "arayuz_istekleri.h"
+#include "ekran_bilesimi.h"
 #include "ekran_girdileri.h"
+#include "ekran_izlemesi.h"
 #include "gorunum.h"
 #include "oturum_durumu.h"
+#include "oturum_saati.h"
 #include "pencere_korumasi.h"
 #include "pc_islemleri.h"
+#include "sahiplik_yoklamasi.h"
 #include "yerel_kilit.h"
-#include "yetkili_denemeleri.h"
+#include "yetkili_kontrolu.h"
 
 #include "app/core/ayar.h"
 #include "app/core/json_yardim.h"
@@ -53,16 +57,11 @@ struct AnaEkranHizmetleri {
   std::function<void()> tikte;
 };
 
-// An online staff check waiting for the cashier's answer: an error text, or none
-// for accepted.
-struct BekleyenCevap {
-  std::function<void(std::optional<QString>)> cevapla;
-  bool cevaplandi = false;
-};
-
-// The controller of the main screen: session state and clock, the cashier link and
-// its messages, and the view decision. Screens are composed from it on `degisti`.
-class AnaEkranState : public QObject {
+// The controller of the main screen. It owns and wires its parts (session clock, screen
+// watching, staff check, ownership poll, the link), handles the cashier's messages and
+// the user's actions, and asks the view decision. Screens are composed from a snapshot of
+// it (bilesimDurumu) on `degisti`.
+class AnaEkranState : public QObject, public BilesimEylemleri {
   Q_OBJECT
  public:
   explicit AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn = nullptr);
@@ -73,25 +72,20 @@ class AnaEkranState : public QObject {
   bool ekranda() const { return ekranda_; }
 
   // ---- session state and clock ----
-  OturumDurumu oturum;
+  const OturumDurumu& oturum() const { return oturum_; }  // the last record
   Gorunum gorunum() const { return gorunum_; }
   std::optional<Gorunum> pencereGorunumu() const { return pencereGorunumu_; }
   Gorunum olmasiGereken() const;
+  GorunumGirdisi gorunumGirdisi() const;  // what the view decision looks at now
   bool izleniyor() const;
   bool buyukEkran() const;
   bool bakimSuruyor() const;
   bool bilgisayarMi() const { return bilgisayarMi_; }
 
-  bool kurulumGerekli = false;
-  bool panelAcik = false;
-  bool siparisAcik = false;
-  bool mesajAcik = false;
-  bool oyunlarAcik = false;
-  std::int64_t panelZamaniMs;
-  std::optional<std::int64_t> bakimBitisMs;
-  std::int64_t okunmamis = 0;
-  bool uyarildi = false;
-  bool yetkiliAyar = false;
+  bool kurulumGerekli() const { return kurulumGerekli_; }  // the link needs new settings
+  bool yetkiliAyar() const { return yetkiliAyar_; }        // staff opened the settings
+  OturumSaati& oturumSaati() { return oturumSaati_; }
+  const OturumSaati& oturumSaati() const { return oturumSaati_; }
 
   void tik();
   void yenidenCiz(const std::function<void()>& degisiklik = {});
@@ -101,45 +95,39 @@ class AnaEkranState : public QObject {
   PencereKorumasi& koruma() { return *koruma_; }
 
   // ---- user actions ----
-  void panelAcEylem();
-  void panelKapat();
-  void siparisAc();
-  void mesajAc();
-  void oyunlarAc();
-  void cagriDegistir(bool cagri);
-  void molaDegistir(bool molaTalep);
-  void ekSureDegistir(bool ekSureTalep);
-  void devamDegistir(bool devamTalep);
-  void kasadaOde();
-  void sureIste(std::optional<int> dakika);
-  void talepIptal();
-  void uyeGiris(const QString& uyeNo, const QString& sifre);
-  void mesajGonder(const QString& metin);
-  void mesajKapat();
-  void siparisGonder(const std::vector<std::pair<QString, std::int64_t>>& kalemler);
-  void siparisKapat();
-  void oyunAc(const Json& oyun);
-  void oyunlarKapat();
-  void bakimBitir();
-  void yetkili();
+  void panelAcEylem() override;
+  void panelKapat() override;
+  void siparisAc() override;
+  void mesajAc() override;
+  void oyunlarAc() override;
+  void cagriDegistir(bool cagri) override;
+  void molaDegistir(bool molaTalep) override;
+  void ekSureDegistir(bool ekSureTalep) override;
+  void devamDegistir(bool devamTalep) override;
+  void kasadaOde() override;
+  void sureIste(std::optional<int> dakika) override;
+  void talepIptal() override;
+  void uyeGiris(const QString& uyeNo, const QString& sifre) override;
+  void mesajGonder(const QString& metin) override;
+  void mesajKapat() override;
+  void siparisGonder(const std::vector<std::pair<QString, std::int64_t>>& kalemler) override;
+  void siparisKapat() override;
+  void oyunAc(const Json& oyun) override;
+  void oyunlarKapat() override;
+  void bakimBitir() override;
+  void yetkili() override;
   void yetkiliDene(const QString& islem, const QString& kod,
                    std::function<void(std::optional<QString>)> sonuc);
-  void ayarKapat();
-  void kaydet(const QString& kasaAdres, const QString& kod, bool gevsek);
+  void ayarKapat() override;
+  void surukle() override;
+  void panelBasildi() override;
+  void kaydet(const QString& kasaAdres, const QString& kod, bool gevsek) override;
 
-  YetkiliDenemeleri& yetkiliDenemeleri() { return yetkiliDenemeleri_; }
+  YetkiliKontrolu& yetkiliKontrolu() { return yetkiliKontrolu_; }
+  YetkiliDenemeleri& yetkiliDenemeleri() { return yetkiliKontrolu_.yetkiliDenemeleri(); }
 
   // ---- ownership ----
-  void sahiplikBaslat();
-  void sahiplikDenetle();
-  void sahiplikUygula(const Json& cevap);
-  bool sahiplikSoruluyor = false;
-  static constexpr std::int64_t kSahiplikAraligiMs = 15'000;  // the poll's period
-  std::optional<std::int64_t> sonSahiplikMs;  // none: no answer yet
-  std::optional<std::int64_t> sonSahiplikSorusuMs;  // when the last question started
-  std::optional<QString> sahiplikDurumu;
-  QString eslesmeKodu;
-  QString firmaMakineAdi;  // the machine's name at its firm
+  SahiplikYoklamasi& sahiplikYoklamasi() { return sahiplik_; }
 
   // ---- the end of a session: its programs end before the lock takes input ----
   static constexpr std::int64_t kTemizlikSiniriMs = 10'000;  // then the lock goes on
@@ -151,11 +139,13 @@ class AnaEkranState : public QObject {
   QString kilitIziDosyasi() const;
 
   // ---- composition ----
-  EkranTanimi ekranTanimi();
+  EkranTanimi ekranTanimi();        // vek::ekranTanimi of the state now
+  BilesimDurumu bilesimDurumu() const;  // what the composition reads of it
   QString masaAdi() const;
   std::optional<QString> afis() const;  // the link banner, none while connected
   QString duyuru() const;
-  std::vector<Reklam> reklamlar;  // promotions to show
+  // Promotions to show, from the next redraw on.
+  void reklamlariAyarla(std::vector<Reklam> r) { reklamlar_ = std::move(r); }
 
   // ---- cashier messages ----
   KasaBaglantisi& baglanti() { return *baglanti_; }
@@ -165,21 +155,16 @@ class AnaEkranState : public QObject {
   void mesaj(const QString& metin) { mesaj(protokol::gelenCoz(metin)); }
   void gonder(const Json& mesaj) { baglanti_->gonder(mesaj); }
 
-  protokol::Kurallar kurallar;
-  std::vector<Json> urunler;
-  std::vector<Json> mesajListesi;
-  std::optional<QSet<QString>> kurulu;
-  std::string sonOyunlar;
-  std::optional<std::int64_t> izlemeBitisMs;
-  std::optional<std::int64_t> buyukEkranIstegiMs;
-  bool ekranGonderiliyor = false;
+  const protokol::Kurallar& kurallar() const { return kurallar_; }
+  const std::vector<Json>& urunler() const { return urunler_; }
+  const std::vector<Json>& mesajListesi() const { return mesajListesi_; }
+  const std::optional<QSet<QString>>& kurulu() const { return kurulu_; }  // of oyunlar()
+  EkranIzlemesi& ekranIzlemesi() { return izleme_; }
   std::vector<Json> oyunlar() const;
 
-  // ---- member login and staff check fields ----
-  bool uyeBekliyor = false;
-  std::optional<QString> uyeHata;
-  std::shared_ptr<BekleyenCevap> yetkiliCevap;
-  std::optional<QString> tuz;
+  // ---- member login ----
+  bool uyeBekliyor() const { return uyeBekliyor_; }
+  const std::optional<QString>& uyeHata() const { return uyeHata_; }
 
   Ayar& ayar() { return ayar_; }
   Saat& saat() { return saat_; }
@@ -204,21 +189,26 @@ class AnaEkranState : public QObject {
   void isle(const protokol::DurumKaydi& m);
   void isle(const protokol::BilinmeyenTip& m);
   void isle(const protokol::Okunamadi& m);
-  void ekranGonder();
   void oyunlariDenetle();
   void yetkiliSonucu(std::optional<QString> islem);
   void temizlikBaslat();
   void temizlikBitti();
   void oturumBittiyseTemizle(const protokol::DurumKaydi& kayit);
+  void sahiplikUygulandi(bool yenidenBaglan);
   void kilitIziYaz(Gorunum v);
-  KilitGirdileri hazirlaniyorGirdileri();
   std::shared_ptr<bool> canli_ = std::make_shared<bool>(true);  // for continuations
 
+  OturumDurumu oturum_;
   Ayar& ayar_;
   Saat& saat_;
   AnaEkranHizmetleri h_;
+  OturumSaati oturumSaati_;
+  EkranIzlemesi izleme_;
+  SahiplikYoklamasi sahiplik_;
   // After ayar_ and saat_: read at construction, so a lockout runs from the start.
-  YetkiliDenemeleri yetkiliDenemeleri_{saat_, YetkiliDenemeleri::dosyaYolu(ayar_)};
+  YetkiliKontrolu yetkiliKontrolu_{
+      ayar_, saat_, [this] { return baglanti_->bagli(); },
+      [this](const Json& m) { baglanti_->gonder(m); }};
   PcIslemleri varsayilanPc_;
   OyunBaslatici varsayilanOyun_;
   YerelKilit varsayilanKilit_;
@@ -234,15 +224,23 @@ class AnaEkranState : public QObject {
   std::uint64_t temizlikNo_ = 0;  // an answer of an earlier run is not this one's
   std::optional<QString> sonDurumAdi_;  // of the last record, kept when the record goes
   std::optional<bool> kilitIzi_;        // as last written
-  std::unique_ptr<EkranYakalayici> yakalayici_;
   std::unique_ptr<KasaBaglantisi> baglanti_;
   SessizPencere sessizPencere_;
   std::unique_ptr<PencereKorumasi> koruma_;
   Zamanlayici saatZamanlayici_;
   Zamanlayici uyeZamanlayici_;
-  Zamanlayici sahiplikZamanlayici_;
   Zamanlayici ekranZamanlayici_;  // monitor changes come in bursts: one layout after them
   bool ekranda_ = false;
+  bool kurulumGerekli_ = false;
+  bool yetkiliAyar_ = false;
+  std::vector<Reklam> reklamlar_;  // promotions to show
+  protokol::Kurallar kurallar_;
+  std::vector<Json> urunler_;
+  std::vector<Json> mesajListesi_;
+  std::optional<QSet<QString>> kurulu_;
+  std::string sonOyunlar_;  // the games list last asked about
+  bool uyeBekliyor_ = false;
+  std::optional<QString> uyeHata_;
   bool bilgisayarMi_;
   Gorunum gorunum_ = Gorunum::kurulum;
   std::optional<Gorunum> pencereGorunumu_;

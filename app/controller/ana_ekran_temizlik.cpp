@@ -27,7 +27,7 @@ QString AnaEkranState::kilitIziDosyasi() const {
 
 void AnaEkranState::kilitIziYaz(Gorunum v) {
   std::optional<bool> iz;
-  if (v == Gorunum::kilit && oturum.durum) iz = true;
+  if (v == Gorunum::kilit && oturum_.durum) iz = true;
   if (oturumda(v) || v == Gorunum::bakim) iz = false;
   if (!iz || iz == kilitIzi_) return;
   kilitIzi_ = iz;
@@ -99,22 +99,6 @@ void AnaEkranState::temizlikBitti() {
     temizlikTekrar_ = false;
     temizlikBaslat();
   }
-}
-
-// The lock while the clean-up runs: who the seat is, and nothing to type or press.
-KilitGirdileri AnaEkranState::hazirlaniyorGirdileri() {
-  KilitGirdileri k;
-  k.salon = oturum.kayit().salon;
-  k.masaAdi = masaAdi();
-  k.duyuru = duyuru();
-  k.durum = oturum.durum ? oturum.durumAdi() : QStringLiteral("baglaniyor");
-  k.bagli = baglanti_->bagli();
-  k.uyari = afis();
-  k.hazirlaniyor = true;
-  k.bilgisayarMi = bilgisayarMi_;
-  k.reklamlar = reklamlar;
-  k.reklamGorseli = h_.reklamGorseli;
-  return k;
 }
 
 }  // namespace vek

@@ -31,4 +31,14 @@ Gorunum olmasiGereken(const GorunumGirdisi& g) {
   return Gorunum::kilit;
 }
 
+KilitEkrani kilitEkrani(Gorunum v, const GorunumGirdisi& g) {
+  if (v == Gorunum::kurulum) return g.calinti ? KilitEkrani::calinti : KilitEkrani::yok;
+  if (v != Gorunum::kilit) return KilitEkrani::yok;
+  // The clean-up's wait comes first: nothing of the session shows until it is done.
+  if (g.temizlikSuruyor) return KilitEkrani::hazirlaniyor;
+  if (g.kayit && g.durumAdi == QStringLiteral("duraklatildi")) return KilitEkrani::duraklatildi;
+  if (g.kayit && g.durumAdi == QStringLiteral("doldu")) return KilitEkrani::doldu;
+  return KilitEkrani::kilit;
+}
+
 }  // namespace vek

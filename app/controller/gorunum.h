@@ -45,9 +45,17 @@ struct GorunumGirdisi {
   bool mesajAcik = false;
   bool panelAcik = false;
   bool bakimSuruyor = false;     // maintenance end is in the future
+  bool temizlikSuruyor = false;  // the programs of the last session are being ended
 };
 
 // First matching rule wins: setup, then a running session, then maintenance, else lock.
 Gorunum olmasiGereken(const GorunumGirdisi& g);
+
+// The screen a covering view shows: the stolen-machine screen in setup, and in the lock
+// the clean-up's wait, a paused or a time-up session, or the lock itself.
+enum class KilitEkrani { yok, calinti, hazirlaniyor, duraklatildi, doldu, kilit };
+
+// For the view v decided from g; yok for the views that cover nothing.
+KilitEkrani kilitEkrani(Gorunum v, const GorunumGirdisi& g);
 
 }  // namespace vek

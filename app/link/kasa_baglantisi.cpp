@@ -250,6 +250,36 @@ void KasaBaglantisi::reddedildi() {
   if (kanal_) reddedilenEslesme_ = eslesme();
 }
 
+void KasaBaglantisi::adresleriUnut() {
+  bagliAdres.clear();
+  yedekAdres.reset();
+  reddedenKasalar.clear();
+}
+
+void KasaBaglantisi::kodRedleriniUnut() {
+  basarisizDeneme = 0;
+  reddedilenKod.reset();
+  redZamaniMs.reset();
+}
+
+void KasaBaglantisi::kodReddedildi(const QString& kod) {
+  reddedilenKod = kod;
+  redZamaniMs = saat_.monotonMs();
+}
+
+void KasaBaglantisi::kiraReddedildi() { kiraRedZamaniMs = saat_.monotonMs(); }
+
+void KasaBaglantisi::kiraRedUnut() { kiraRedZamaniMs.reset(); }
+
+void KasaBaglantisi::yedegiUnut() { yedekAdres.reset(); }
+
+bool KasaBaglantisi::yedekReddetti() {
+  if (!yedekAdres) return false;
+  reddedenKasalar.push_back(*yedekAdres);
+  yedekAdres.reset();
+  return true;
+}
+
 void KasaBaglantisi::merhaba() {
   // A cashier that rejected this pairing and keeps the link open would otherwise get
   // it again every 4 seconds, and answer each with another rejection.

@@ -75,6 +75,17 @@ class KasaBaglantisi : public QObject {
   // pairing goes out on it again (a new link, or a new code, greets anew).
   void reddedildi();
 
+  // What the controller learns of the link from the cashier's answers and the settings.
+  void adresleriUnut();     // the connected, fallback and rejecting addresses
+  void kodRedleriniUnut();  // failed tries and a rejected code, with its pause
+  void kodReddedildi(const QString& kod);  // the code's pause starts now
+  void kiraReddedildi();                   // the rental key's pause starts now
+  void kiraRedUnut();
+  void yedegiUnut();  // the fallback became the saved address
+  // The fallback cashier rejected the seat: it is not tried again. False without one.
+  bool yedekReddetti();
+  void uyariAyarla(std::optional<QString> uyari) { baglantiUyarisi = std::move(uyari); }
+
   bool bagli() const { return kanal_ != nullptr; }
   QWebSocket* kanal() const { return kanal_; }
   quint16 kesifPortu() const;  // the bound port, 0 when discovery is off

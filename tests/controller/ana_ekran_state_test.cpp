@@ -53,18 +53,18 @@ class DenetleyiciTest : public test::DenetleyiciDuzenegi {
 
 TEST_F(DenetleyiciTest, SureliOturumGeriSayarVeDolar) {
   durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 600}, {"gecen", 100}});
-  EXPECT_EQ(s_->oturum.kalan(), 600);
+  EXPECT_EQ(s_->oturum().kalan(), 600);
   ilerle(10'000);
-  EXPECT_EQ(s_->oturum.kalan(), 590);
-  EXPECT_EQ(s_->oturum.gecen(), 110);
+  EXPECT_EQ(s_->oturum().kalan(), 590);
+  EXPECT_EQ(s_->oturum().gecen(), 110);
   ilerle(589'000);
-  EXPECT_EQ(s_->oturum.durumAdi(), "acik");
+  EXPECT_EQ(s_->oturum().durumAdi(), "acik");
   ilerle(1000);
-  EXPECT_EQ(s_->oturum.durumAdi(), "doldu");
+  EXPECT_EQ(s_->oturum().durumAdi(), "doldu");
   EXPECT_EQ(s_->gorunum(), Gorunum::kilit);
   // Moving the wall clock does not touch the count.
   saat_.duvarKaydir(-3600'000);
-  EXPECT_EQ(s_->oturum.kalan(), 0);
+  EXPECT_EQ(s_->oturum().kalan(), 0);
 }
 
 TEST_F(DenetleyiciTest, KayitTurlerindeSayim) {
@@ -84,40 +84,40 @@ TEST_F(DenetleyiciTest, KayitTurlerindeSayim) {
   for (const auto& d : durumlar) {
     durum(d.kayit);
     ilerle(50'000);
-    EXPECT_EQ(s_->oturum.kalan(), d.kalan) << d.kayit.dump();
-    EXPECT_EQ(s_->oturum.gecen(), d.gecen) << d.kayit.dump();
-    EXPECT_EQ(s_->oturum.durumAdi(), d.ad) << d.kayit.dump();
+    EXPECT_EQ(s_->oturum().kalan(), d.kalan) << d.kayit.dump();
+    EXPECT_EQ(s_->oturum().gecen(), d.gecen) << d.kayit.dump();
+    EXPECT_EQ(s_->oturum().durumAdi(), d.ad) << d.kayit.dump();
   }
 }
 
 TEST_F(DenetleyiciTest, SonUyariBirKezVeEkSureyleYeniden) {
   durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 400}, {"uyariDk", 5}});
-  EXPECT_TRUE(s_->panelAcik);  // a session that starts opens the panel
+  EXPECT_TRUE(s_->oturumSaati().panelAcik());  // a session that starts opens the panel
   ilerle(20'000);
-  EXPECT_FALSE(s_->panelAcik);  // collapsed after twenty seconds
+  EXPECT_FALSE(s_->oturumSaati().panelAcik());  // collapsed after twenty seconds
   ilerle(79'000);               // K = 301
-  EXPECT_FALSE(s_->panelAcik);
+  EXPECT_FALSE(s_->oturumSaati().panelAcik());
   ilerle(1000);  // K = 300
-  EXPECT_TRUE(s_->panelAcik);
-  s_->panelAcik = false;
+  EXPECT_TRUE(s_->oturumSaati().panelAcik());
+  s_->oturumSaati().panelKapat();
   ilerle(5000);
-  EXPECT_FALSE(s_->panelAcik);  // not repeated
+  EXPECT_FALSE(s_->oturumSaati().panelAcik());  // not repeated
   durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 900}, {"uyariDk", 5}});
   ilerle(1000);
-  EXPECT_FALSE(s_->uyarildi);  // re-armed by the extra time
-  s_->panelAcik = false;
+  EXPECT_FALSE(s_->oturumSaati().uyarildi());  // re-armed by the extra time
+  s_->oturumSaati().panelKapat();
   ilerle(600'000);
-  EXPECT_TRUE(s_->uyarildi);
+  EXPECT_TRUE(s_->oturumSaati().uyarildi());
 
   // The next session, open-ended at first and then given little time, is warned too.
   durum({{"durum", "kilitli"}});
   ilerle(1000);
   durum({{"durum", "acik"}, {"gecen", 0}});
   ilerle(1000);
-  s_->panelAcik = false;
+  s_->oturumSaati().panelKapat();
   durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 200}, {"uyariDk", 5}});
   ilerle(1000);
-  EXPECT_TRUE(s_->panelAcik);
+  EXPECT_TRUE(s_->oturumSaati().panelAcik());
 }
 
 // Time up does not re-arm the warning: extra time at or below the threshold shows the
@@ -132,23 +132,23 @@ TEST_F(DenetleyiciTest, SureDolduktanSonraEkSureUyarisi) {
     durum({{"durum", "kilitli"}});
     ilerle(1000);
     durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 400}, {"uyariDk", 5}});
-    s_->panelAcik = false;
+    s_->oturumSaati().panelKapat();
     ilerle(100'000);  // K = 300: warned
-    ASSERT_TRUE(s_->panelAcik);
-    s_->panelAcik = false;
+    ASSERT_TRUE(s_->oturumSaati().panelAcik());
+    s_->oturumSaati().panelKapat();
     ilerle(300'000);
-    ASSERT_EQ(s_->oturum.durumAdi(), "doldu");
+    ASSERT_EQ(s_->oturum().durumAdi(), "doldu");
     ASSERT_EQ(s_->gorunum(), Gorunum::kilit);
     for (int i = 0; i < 5; ++i) ilerle(1000);  // a while on the time-up screen
 
     durum({{"durum", "acik"}, {"sureli", true}, {"kalan", d.ekSure}, {"uyariDk", 5}});
     ilerle(1000);
-    EXPECT_FALSE(s_->panelAcik);
+    EXPECT_FALSE(s_->oturumSaati().panelAcik());
     EXPECT_EQ(s_->gorunum(), Gorunum::mini);
     bool acildi = false;
     for (int k = d.ekSure - 1; k > 1; --k) {
       ilerle(1000);
-      acildi = acildi || s_->panelAcik;
+      acildi = acildi || s_->oturumSaati().panelAcik();
     }
     EXPECT_EQ(acildi, d.yenidenUyarir);
   }
@@ -156,26 +156,26 @@ TEST_F(DenetleyiciTest, SureDolduktanSonraEkSureUyarisi) {
 
 TEST_F(DenetleyiciTest, UyariSiparisAcikkenPaneliAcmazVeSifirDakikadaYok) {
   durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 301}});
-  s_->panelAcik = false;
-  s_->siparisAcik = true;
+  s_->oturumSaati().panelKapat();
+  s_->oturumSaati().siparisAcikAyarla(true);
   ilerle(1000);
-  EXPECT_TRUE(s_->uyarildi);
-  EXPECT_FALSE(s_->panelAcik);
-  s_->siparisAcik = false;
+  EXPECT_TRUE(s_->oturumSaati().uyarildi());
+  EXPECT_FALSE(s_->oturumSaati().panelAcik());
+  s_->oturumSaati().siparisAcikAyarla(false);
   ilerle(1000);
-  EXPECT_FALSE(s_->panelAcik);
+  EXPECT_FALSE(s_->oturumSaati().panelAcik());
 
   durum({{"durum", "acik"}, {"sureli", true}, {"kalan", 100}, {"uyariDk", 0}});
-  s_->uyarildi = false;
-  s_->panelAcik = false;
+  s_->oturumSaati().uyariyiYenile();
+  s_->oturumSaati().panelKapat();
   ilerle(1000);
-  EXPECT_FALSE(s_->uyarildi);
+  EXPECT_FALSE(s_->oturumSaati().uyarildi());
 }
 
 TEST_F(DenetleyiciTest, PanelYirmiSaniyeSonraKapanirBasmaYeniler) {
   durum({{"durum", "acik"}});
   ilerle(19'000);
-  s_->panelZamaniMs = saat_.monotonMs();  // a press on the panel
+  s_->panelBasildi();  // a press on the panel
   ilerle(19'000);
   EXPECT_EQ(s_->gorunum(), Gorunum::panel);
   ilerle(1000);
@@ -202,22 +202,22 @@ TEST_F(DenetleyiciTest, TikteCagrisiSaatinHerVurusunda) {
 
 TEST_F(DenetleyiciTest, OkunmamisArtinceBirKezPanelAcar) {
   durum({{"durum", "acik"}, {"okunmamis", 0}});
-  s_->panelAcik = false;
+  s_->oturumSaati().panelKapat();
   durum({{"durum", "acik"}, {"okunmamis", 1}});
-  EXPECT_TRUE(s_->panelAcik);
-  s_->panelAcik = false;
+  EXPECT_TRUE(s_->oturumSaati().panelAcik());
+  s_->oturumSaati().panelKapat();
   durum({{"durum", "acik"}, {"okunmamis", 1}});
-  EXPECT_FALSE(s_->panelAcik);
-  s_->siparisAcik = true;
+  EXPECT_FALSE(s_->oturumSaati().panelAcik());
+  s_->oturumSaati().siparisAcikAyarla(true);
   durum({{"durum", "acik"}, {"okunmamis", 3}});
-  EXPECT_FALSE(s_->panelAcik);
-  EXPECT_EQ(s_->okunmamis, 3);
+  EXPECT_FALSE(s_->oturumSaati().panelAcik());
+  EXPECT_EQ(s_->oturumSaati().okunmamis(), 3);
   durum({{"durum", "acik"}, {"okunmamis", "4"}});  // not a count: kept as it was
-  EXPECT_EQ(s_->okunmamis, 3);
+  EXPECT_EQ(s_->oturumSaati().okunmamis(), 3);
   // Two open records in a row open the panel only on the first.
-  s_->siparisAcik = false;
+  s_->oturumSaati().siparisAcikAyarla(false);
   durum({{"durum", "acik"}});
-  EXPECT_FALSE(s_->panelAcik);
+  EXPECT_FALSE(s_->oturumSaati().panelAcik());
 }
 
 // Monitors that report changes; the controller listens while it runs.
@@ -263,9 +263,12 @@ TEST_F(EkranDegisimiTest, DegisimDalgasiBirKezYerlestirir) {
 
 TEST_F(DenetleyiciTest, KapaliDurumBayraklariSilerVeKilitliOyunuUnutturur) {
   durum({{"durum", "acik"}});
-  s_->mesajAcik = s_->siparisAcik = s_->oyunlarAcik = true;
+  s_->oturumSaati().mesajAcikAyarla(true);
+  s_->oturumSaati().siparisAcikAyarla(true);
+  s_->oturumSaati().oyunlarAcikAyarla(true);
   durum({{"durum", "kilitli"}});
-  EXPECT_FALSE(s_->panelAcik || s_->mesajAcik || s_->siparisAcik || s_->oyunlarAcik);
+  const OturumSaati& o = s_->oturumSaati();
+  EXPECT_FALSE(o.panelAcik() || o.mesajAcik() || o.siparisAcik() || o.oyunlarAcik());
   EXPECT_TRUE(kayitliKilit_.cagrilar.contains("unut"));
   EXPECT_TRUE(kayitliKilit_.cagrilar.contains("indir"));  // from a session view back to the lock
 }
@@ -288,7 +291,7 @@ TEST_F(DenetleyiciTest, BakimBitisiVeDakikaKurallari) {
       {0, 15}, {121, 15}, {"30", 15}, {30.0, 15}, {120, 120}, {1, 1}, {nullptr, 15}};
   for (const auto& [dakika, beklenen] : durumlar) {
     ver({{"tip", "bakim"}, {"dakika", dakika}});
-    EXPECT_EQ(*s_->bakimBitisMs - saat_.monotonMs(), beklenen * 60'000) << dakika.dump();
+    EXPECT_EQ(*s_->oturumSaati().bakimBitisMs() - saat_.monotonMs(), beklenen * 60'000) << dakika.dump();
     EXPECT_EQ(s_->gorunum(), Gorunum::bakim);
   }
   EXPECT_TRUE(gunluk().contains("kasadan bakım modu: 120 dk"));
@@ -314,7 +317,7 @@ TEST_F(DenetleyiciTest, YeniKodYalnizcaAltiKarakter) {
 
 TEST_F(DenetleyiciTest, TanimsizVeBozukCercevelerBirSeyDegistirmez) {
   durum({{"durum", "kilitli"}, {"masa", "M1"}});
-  const auto once = *s_->oturum.durum;
+  const auto once = *s_->oturum().durum;
   // A record nested this deep used to be taken whole, and copying it overflowed the stack.
   const std::string derin = R"({"tip":"durum","durum":)" + std::string(500'000, '[') +
                             std::string(500'000, ']') + "}";
@@ -324,29 +327,30 @@ TEST_F(DenetleyiciTest, TanimsizVeBozukCercevelerBirSeyDegistirmez) {
         std::string(R"({"tip":7})"), std::string(), derin}) {
     s_->mesaj(QString::fromStdString(metin));
   }
-  EXPECT_EQ(*s_->oturum.durum, once);
-  EXPECT_FALSE(s_->bakimBitisMs);
+  EXPECT_EQ(*s_->oturum().durum, once);
+  EXPECT_FALSE(s_->oturumSaati().bakimBitisMs());
 }
 
 TEST_F(DenetleyiciTest, UyeVeYetkiliSonuclari) {
-  s_->uyeBekliyor = true;
+  s_->uyeGiris("7", "x");
+  ASSERT_TRUE(s_->uyeBekliyor());
   ver({{"tip", "uyeSonuc"}});
-  EXPECT_FALSE(s_->uyeBekliyor);
-  EXPECT_EQ(s_->uyeHata, QString("Giriş yapılamadı."));
+  EXPECT_FALSE(s_->uyeBekliyor());
+  EXPECT_EQ(s_->uyeHata(), QString("Giriş yapılamadı."));
   ver({{"tip", "uyeSonuc"}, {"ok", false}, {"mesaj", "Bakiye yok."}});
-  EXPECT_EQ(s_->uyeHata, QString("Bakiye yok."));
+  EXPECT_EQ(s_->uyeHata(), QString("Bakiye yok."));
   ver({{"tip", "uyeSonuc"}, {"ok", true}});
-  EXPECT_FALSE(s_->uyeHata);
+  EXPECT_FALSE(s_->uyeHata());
 
   std::vector<std::optional<QString>> cevaplar;
   auto bekleyen = std::make_shared<BekleyenCevap>();
   bekleyen->cevapla = [&](std::optional<QString> c) { cevaplar.push_back(c); };
-  s_->yetkiliCevap = bekleyen;
+  s_->yetkiliKontrolu().bekleyenAyarla(bekleyen);
   ver({{"tip", "yetkiliSonuc"}, {"ok", "true"}});
   ver({{"tip", "yetkiliSonuc"}, {"ok", true}});  // nothing pending any more
   ASSERT_EQ(cevaplar.size(), 1u);
   EXPECT_EQ(cevaplar[0], QString("Şifre yanlış."));
-  EXPECT_FALSE(s_->yetkiliCevap);
+  EXPECT_FALSE(s_->yetkiliKontrolu().cevapBekleniyor());
 }
 
 TEST_F(DenetleyiciTest, OyunListesiDegismedikceSorulmaz) {
@@ -354,8 +358,8 @@ TEST_F(DenetleyiciTest, OyunListesiDegismedikceSorulmaz) {
   ver({{"tip", "kurallar"}, {"oyunlar", oyunlar}, {"duyuru", " Hoş geldiniz "}});
   ver({{"tip", "kurallar"}, {"oyunlar", oyunlar}, {"duyuru", "başka"}});
   EXPECT_EQ(baslatici_.sorulma, 1);
-  ASSERT_TRUE(s_->kurulu);
-  EXPECT_EQ(*s_->kurulu, QSet<QString>{"7"});
+  ASSERT_TRUE(s_->kurulu());
+  EXPECT_EQ(*s_->kurulu(), QSet<QString>{"7"});
   EXPECT_EQ(s_->oyunlar().size(), 2u);
   ver({{"tip", "kurallar"}});
   EXPECT_EQ(baslatici_.sorulma, 2);
@@ -375,20 +379,20 @@ TEST_F(DenetleyiciTest, EkranIzlemeBirKezGunlugeYazilir) {
   EXPECT_FALSE(s_->buyukEkran());
   ilerle(3000);
   EXPECT_FALSE(s_->izleniyor());
-  EXPECT_FALSE(s_->ekranGonderiliyor);
+  EXPECT_FALSE(s_->ekranIzlemesi().ekranGonderiliyor());
 }
 
 TEST_F(DenetleyiciTest, MenuVeMesajListeleri) {
   ver({{"tip", "menu"}, {"urunler", Json::array({{{"id", 1}}, 5, {{"id", 2}}})}});
-  EXPECT_EQ(s_->urunler.size(), 2u);
+  EXPECT_EQ(s_->urunler().size(), 2u);
   ver({{"tip", "menu"}, {"urunler", "yok"}});
-  EXPECT_TRUE(s_->urunler.empty());
+  EXPECT_TRUE(s_->urunler().empty());
   ver({{"tip", "mesajlar"}, {"liste", Json::array({{{"metin", "a"}, {"kasadan", true}}})}});
-  EXPECT_EQ(s_->mesajListesi.size(), 1u);
+  EXPECT_EQ(s_->mesajListesi().size(), 1u);
   ver({{"tip", "tuz"}});
-  EXPECT_EQ(s_->tuz, QString(""));
+  EXPECT_EQ(s_->yetkiliKontrolu().tuz(), QString(""));
   ver({{"tip", "tuz"}, {"deger", 42}});
-  EXPECT_EQ(s_->tuz, QString("42"));
+  EXPECT_EQ(s_->yetkiliKontrolu().tuz(), QString("42"));
 }
 
 TEST_F(DenetleyiciTest, GucKomutuGunlugeYazilir) {
@@ -467,13 +471,17 @@ TEST_F(DenetleyiciTest, KasaninUcSayilariTasmaz) {
     SCOPED_TRACE(d.kayit.dump());
     durum(d.kayit);
     ilerle(10'000);  // the clock steps and the warning check run on these numbers
-    EXPECT_EQ(s_->oturum.kalan(), d.kalan);
-    EXPECT_EQ(s_->oturum.gecen(), d.gecen);
-    EXPECT_EQ(s_->oturum.uyariSn(), d.uyariSn);
-    EXPECT_EQ(s_->oturum.durumAdi(), d.ad);
+    EXPECT_EQ(s_->oturum().kalan(), d.kalan);
+    EXPECT_EQ(s_->oturum().gecen(), d.gecen);
+    EXPECT_EQ(s_->oturum().uyariSn(), d.uyariSn);
+    EXPECT_EQ(s_->oturum().durumAdi(), d.ad);
     // Every view that shows the record, composed from it.
     for (int i = 0; i < 2; ++i) {
-      s_->panelAcik = i == 0;
+      if (i == 0) {
+        s_->oturumSaati().panelAc();
+      } else {
+        s_->oturumSaati().panelKapat();
+      }
       s_->gorunumuAyarla();
       std::visit(
           [&](const auto& g) {
@@ -571,7 +579,7 @@ TEST_F(EkranIzlemeTest, IzlemeSonIstektenOnBesSaniyeSonraBiterYakalayiciKapanir)
   EXPECT_EQ(y_->kapanis, 1);
   y_->istekler[2].second(std::nullopt);
   EXPECT_EQ(y_->kapanis, 2);
-  EXPECT_FALSE(s_->ekranGonderiliyor);
+  EXPECT_FALSE(s_->ekranIzlemesi().ekranGonderiliyor());
   EXPECT_EQ(y_->istekler.size(), 3u);
 }
 
@@ -580,7 +588,7 @@ TEST_F(EkranIzlemeTest, BaglantiYokkenKareGitmez) {
   kasa_.kopar();
   ASSERT_TRUE(bekle([&] { return !s_->baglanti().bagli(); }));
   y_->istekler[0].second(QString("kare"));  // the capture ends after the link is gone
-  EXPECT_FALSE(s_->ekranGonderiliyor);
+  EXPECT_FALSE(s_->ekranIzlemesi().ekranGonderiliyor());
   ilerle(3000);  // the seat connects again
   ASSERT_TRUE(bekle([&] { return kasa_.tipi("merhaba").size() >= 2; }));
   EXPECT_FALSE(bekle([&] { return !kasa_.tipi("ekran").empty(); }, 300));

@@ -104,8 +104,8 @@ TEST_F(EylemTest, DugmelerDogruMesajiGonderir) {
     EXPECT_EQ(son(n).dump(), d.beklenen.dump());
   }
   // Sending the order goes back to the panel.
-  EXPECT_FALSE(s_->siparisAcik);
-  EXPECT_TRUE(s_->panelAcik);
+  EXPECT_FALSE(s_->oturumSaati().siparisAcik());
+  EXPECT_TRUE(s_->oturumSaati().panelAcik());
 }
 
 TEST_F(EylemTest, MesajlarAcilincaOkunduGider) {
@@ -126,17 +126,17 @@ TEST_F(EylemTest, UyeGirisiAltiSaniyedeZamanAsimi) {
   kur(true);
   s_->uyeGiris("1001", "gizli");
   EXPECT_EQ(son(1)["tip"], "uyeGiris");
-  EXPECT_TRUE(s_->uyeBekliyor);
+  EXPECT_TRUE(s_->uyeBekliyor());
   ilerle(4000);
   s_->uyeGiris("1002", "gizli");  // a second try: the first timer ends its wait
   ilerle(2000);
-  EXPECT_FALSE(s_->uyeBekliyor);
-  EXPECT_EQ(s_->uyeHata, QString("Kasa cevap vermedi. Yeniden deneyin."));
+  EXPECT_FALSE(s_->uyeBekliyor());
+  EXPECT_EQ(s_->uyeHata(), QString("Kasa cevap vermedi. Yeniden deneyin."));
   s_->uyeGiris("1003", "gizli");
   kasa_.gonder({{"tip", "uyeSonuc"}, {"ok", true}});
-  ASSERT_TRUE(bekle([&] { return !s_->uyeBekliyor; }));
+  ASSERT_TRUE(bekle([&] { return !s_->uyeBekliyor(); }));
   ilerle(6000);
-  EXPECT_FALSE(s_->uyeHata);
+  EXPECT_FALSE(s_->uyeHata());
 }
 
 TEST_F(EylemTest, CevrimdisiKodKilitlenmesi) {
@@ -254,7 +254,7 @@ TEST_F(EylemTest, CevrimiciOzetVeZamanAsimi) {
   test::AyiklamaYakalayici ayiklama;
   kur(true);
   kasa_.gonder({{"tip", "tuz"}, {"deger", "abc"}});
-  ASSERT_TRUE(bekle([&] { return s_->tuz == QString("abc"); }));
+  ASSERT_TRUE(bekle([&] { return s_->yetkiliKontrolu().tuz() == QString("abc"); }));
   std::vector<std::optional<QString>> cevaplar;
   s_->yetkiliDene("masaustu", "4321", [&](auto c) { cevaplar.push_back(c); });
   const Json m = son(1);
@@ -272,7 +272,7 @@ TEST_F(EylemTest, CevrimiciOzetVeZamanAsimi) {
 
   // Without a salt the PIN itself; an answer in time is taken.
   kasa_.gonder({{"tip", "tuz"}, {"deger", ""}});
-  ASSERT_TRUE(bekle([&] { return s_->tuz == QString(""); }));
+  ASSERT_TRUE(bekle([&] { return s_->yetkiliKontrolu().tuz() == QString(""); }));
   const auto n = kasa_.gelenler.size();
   s_->yetkiliDene("ayar", "4321", [&](auto c) { cevaplar.push_back(c); });
   EXPECT_EQ(son(n)["sifre"], "4321");
@@ -327,7 +327,7 @@ TEST_F(EylemTest, EslesmeKaydiBaglantiyiYenidenKurar) {
   test::SahteKasa yeni;
   auto k = std::get<KilitGirdileri>(s_->ekranTanimi());
   s_->kaydet(yeni.adres(), "654321", true);
-  EXPECT_FALSE(s_->oturum.durum);
+  EXPECT_FALSE(s_->oturum().durum);
   EXPECT_EQ(s_->baglanti().baglantiUyarisi, std::nullopt);
   ASSERT_TRUE(bekle([&] { return !yeni.tipi("merhaba").empty(); }));
   EXPECT_EQ(yeni.tipi("merhaba").front()["kod"], "654321");

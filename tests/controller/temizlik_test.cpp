@@ -189,7 +189,7 @@ TEST_F(TemizlikTest, SavasanProgramHemenBiter) {
   savasan_.savas(QStringLiteral("klavye tutuluyor"));
   EXPECT_EQ(temizlik_.sayi, 0) << "in a session";
   ilerle(6'000);
-  ASSERT_EQ(s_->oturum.durumAdi(), "doldu");
+  ASSERT_EQ(s_->oturum().durumAdi(), "doldu");
   EXPECT_EQ(temizlik_.sayi, 0);
   ASSERT_TRUE(std::holds_alternative<SureDolduGirdileri>(s_->ekranTanimi()));
 

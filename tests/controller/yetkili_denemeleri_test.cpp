@@ -43,7 +43,7 @@ class YetkiliDenemeTest : public test::DenetleyiciDuzenegi {
     baslat();
     ASSERT_TRUE(bekle([&] { return !kasa_.tipi("merhaba").empty(); }));
     kasa_.gonder({{"tip", "tuz"}, {"deger", ""}});  // the PIN travels as it is
-    ASSERT_TRUE(bekle([&] { return s_->tuz.has_value(); }));
+    ASSERT_TRUE(bekle([&] { return s_->yetkiliKontrolu().tuz().has_value(); }));
   }
   void cevrimdisiBaslat() {
     ayar_.kod = "123456";

@@ -61,7 +61,7 @@ TEST(KasaSimUcUca, BulurBaglanirVeOturumuIzler) {
   s.baslat();
 
   // Found by its datagram, connected, greeted, first record taken.
-  ASSERT_TRUE(bekle([&] { return s.oturum.durum.has_value(); }, 10000)) << kasa.cikti().toStdString();
+  ASSERT_TRUE(bekle([&] { return s.oturum().durum.has_value(); }, 10000)) << kasa.cikti().toStdString();
   EXPECT_EQ(ayar.kasaAdres, "127.0.0.1");
   EXPECT_TRUE(kasa.cikti().contains(R"(<< {"tip":"merhaba","kod":"123456","cihaz":"masa-e2e")"));
   EXPECT_EQ(s.gorunum(), Gorunum::kilit);
@@ -71,26 +71,26 @@ TEST(KasaSimUcUca, BulurBaglanirVeOturumuIzler) {
 
   // Asked for time, approved: the session opens on the panel.
   s.sureIste(30);
-  ASSERT_TRUE(bekle([&] { return s.oturum.durumAdi() == "acik"; }, 5000));
+  ASSERT_TRUE(bekle([&] { return s.oturum().durumAdi() == "acik"; }, 5000));
   EXPECT_EQ(s.gorunum(), Gorunum::panel);
-  EXPECT_GT(*s.oturum.kalan(), 1790);
+  EXPECT_GT(*s.oturum().kalan(), 1790);
 
   // Close to the end: the warning opens the panel once more.
   s.panelKapat();
   kasa.komut("kalan 62");
-  ASSERT_TRUE(bekle([&] { return s.oturum.kalan() <= 62; }, 5000));
-  EXPECT_FALSE(s.uyarildi);
-  ASSERT_TRUE(bekle([&] { return s.uyarildi; }, 6000));
+  ASSERT_TRUE(bekle([&] { return s.oturum().kalan() <= 62; }, 5000));
+  EXPECT_FALSE(s.oturumSaati().uyarildi());
+  ASSERT_TRUE(bekle([&] { return s.oturumSaati().uyarildi(); }, 6000));
   EXPECT_EQ(s.gorunum(), Gorunum::panel);
 
   // Time up: the lock covers the seat with the time-up screen.
   kasa.komut("kalan 2");
-  ASSERT_TRUE(bekle([&] { return s.oturum.durumAdi() == "doldu"; }, 6000));
+  ASSERT_TRUE(bekle([&] { return s.oturum().durumAdi() == "doldu"; }, 6000));
   ASSERT_TRUE(bekle([&] { return s.gorunum() == Gorunum::kilit; }, 1500));  // next clock step
   EXPECT_TRUE(std::holds_alternative<SureDolduGirdileri>(s.ekranTanimi()));
 
   // The cashier closes the session.
-  ASSERT_TRUE(bekle([&] { return s.oturum.durumMetni() == "bitti"; }, 6000));
+  ASSERT_TRUE(bekle([&] { return s.oturum().durumMetni() == "bitti"; }, 6000));
   EXPECT_EQ(s.gorunum(), Gorunum::kilit);
   ASSERT_TRUE(std::holds_alternative<KilitGirdileri>(s.ekranTanimi()));
   EXPECT_EQ(std::get<KilitGirdileri>(s.ekranTanimi()).durum, "bitti");
@@ -142,7 +142,7 @@ TEST(KasaSimUcUca, KurulumdaYazilanKodCevrimdisiYetkiVermez) {
   h.arayuz = &dialog;
   AnaEkranState s(std::move(h));
   s.baslat();
-  ASSERT_TRUE(bekle([&] { return s.oturum.durum.has_value(); }, 10000))
+  ASSERT_TRUE(bekle([&] { return s.oturum().durum.has_value(); }, 10000))
       << kasa->cikti().toStdString();
 
   // The salon's cashier now wants another code: the seat is refused and shows setup.

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
     d.saat.ilerle(700);
   }
   d.saat.ilerle(30'000);
-  (void)d.s->oturum.kalan();
-  (void)d.s->oturum.gecen();
+  (void)d.s->oturum().kalan();
+  (void)d.s->oturum().gecen();
   (void)d.s->olmasiGereken();
   return 0;
 }

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
   const QByteArray girdi(reinterpret_cast<const char*>(veri), static_cast<qsizetype>(boy));
   for (const QByteArray& satir : girdi.split('\n')) {
     const auto cevap = vek::jsonCoz(std::string_view(satir.constData(), satir.size()));
-    if (cevap && cevap->is_object()) d.s->sahiplikUygula(*cevap);
+    if (cevap && cevap->is_object()) d.s->sahiplikYoklamasi().sahiplikUygula(*cevap);
     d.saat.ilerle(1000);
     (void)d.s->olmasiGereken();
     (void)d.s->ekranTanimi();

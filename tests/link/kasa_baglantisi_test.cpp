@@ -146,7 +146,7 @@ TEST_F(BaglantiTest, BasarisizliktaYedekSirasi) {
 TEST_F(BaglantiTest, ReddedilenKodOnDakikaDenenmez) {
   bagla();
   kasa_.gonder({{"tip", "hata"}, {"mesaj", "Kod geçersiz."}});
-  ASSERT_TRUE(bekle([&] { return s_->kurulumGerekli; }));
+  ASSERT_TRUE(bekle([&] { return s_->kurulumGerekli(); }));
   EXPECT_EQ(s_->gorunum(), Gorunum::kurulum);
   EXPECT_EQ(s_->baglanti().baglantiUyarisi, QString("Kod geçersiz."));
   EXPECT_TRUE(s_->baglanti().bagli());  // the seat does not close the link itself
@@ -165,7 +165,7 @@ TEST_F(BaglantiTest, ReddedilenKodOnDakikaDenenmez) {
 TEST_F(BaglantiTest, YeniKodHemenDenenir) {
   bagla();
   kasa_.gonder({{"tip", "hata"}});
-  ASSERT_TRUE(bekle([&] { return s_->kurulumGerekli; }));
+  ASSERT_TRUE(bekle([&] { return s_->kurulumGerekli(); }));
   EXPECT_EQ(s_->baglanti().baglantiUyarisi, QString("Kasa bağlantıyı reddetti."));
   kasa_.kopar();
   ASSERT_TRUE(bekle([&] { return !s_->baglanti().bagli(); }));
@@ -182,7 +182,7 @@ TEST_F(BaglantiTest, KiraReddindeYirmiSaniyeBeklenir) {
   ASSERT_TRUE(bekle([&] { return kasa_.baglantiSayisi == 1 && !kasa_.gelenler.empty(); }));
   kasa_.gonder({{"tip", "hata"}});
   ASSERT_TRUE(bekle([&] { return !s_->baglanti().bagli(); }));  // the seat closes
-  EXPECT_FALSE(s_->kurulumGerekli);
+  EXPECT_FALSE(s_->kurulumGerekli());
   ilerle(19999);
   bekle([] { return false; }, 100);
   EXPECT_EQ(kasa_.baglantiSayisi, 1);
@@ -222,7 +222,7 @@ TEST_F(BaglantiTest, KopunceKayitVeSayimSurer) {
   ilerle(3000);
   ASSERT_TRUE(bekle([&] { return kasa_.baglantiSayisi == 2 && s_->baglanti().bagli(); }));
   ilerle(7000);
-  EXPECT_EQ(s_->oturum.kalan(), 590);
+  EXPECT_EQ(s_->oturum().kalan(), 590);
   EXPECT_TRUE(oturumda(s_->gorunum()));
 }
 
@@ -256,14 +256,14 @@ TEST_F(BaglantiTest, KapanistanOnceGelenCercevelerIslenir) {
       {"durum",
        {{{"tip", "durum"}, {"durum", "acik"}}, {{"tip", "durum"}, {"durum", "kilitli"}}},
        [](AnaEkranState& s, const Ayar&) {
-         EXPECT_EQ(s.oturum.durumMetni(), "kilitli");
+         EXPECT_EQ(s.oturum().durumMetni(), "kilitli");
          EXPECT_FALSE(oturumda(s.gorunum()));
        },
        "durum=kilitli"},
       {"hata",
        {{{"tip", "hata"}, {"mesaj", "Kod geçersiz."}}},
        [](AnaEkranState& s, const Ayar&) {
-         EXPECT_TRUE(s.kurulumGerekli);
+         EXPECT_TRUE(s.kurulumGerekli());
          EXPECT_EQ(s.gorunum(), Gorunum::kurulum);
          EXPECT_EQ(s.baglanti().baglantiUyarisi, QString("Kod geçersiz."));
          EXPECT_EQ(s.baglanti().reddedilenKod, QString("123456"));  // the 600 s pause
@@ -278,7 +278,7 @@ TEST_F(BaglantiTest, KapanistanOnceGelenCercevelerIslenir) {
        [](AnaEkranState& s, const Ayar&) {
          EXPECT_EQ(s.baglanti().reddedenKasalar.size(), 1u);  // never tried again
          EXPECT_FALSE(s.baglanti().yedekAdres);
-         EXPECT_FALSE(s.kurulumGerekli);
+         EXPECT_FALSE(s.kurulumGerekli());
        },
        "durum=null",
        true},
@@ -352,7 +352,7 @@ TEST_F(BaglantiTest, MasaninKapattigiBaglantiNedeniyleYazilir) {
        },
        [](AnaEkranState& s, test::SahteKasa& k) {
          k.gonder({{"tip", "durum"}, {"durum", "kilitli"}});
-         ASSERT_TRUE(bekle([&] { return s.oturum.durum.has_value(); }));
+         ASSERT_TRUE(bekle([&] { return s.oturum().durum.has_value(); }));
          s.baglanti().kuyrukSiniri = 5;
          for (int i = 0; i < 50; ++i) k.gonder({{"tip", "sel"}});
        },

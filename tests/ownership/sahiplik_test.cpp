@@ -70,8 +70,8 @@ TEST_F(SahiplikTest, SahipsizHicSahiplenilmemisteBirSeyDegistirmez) {
   ayar_.kod = "123456";
   kur({Json{{"durum", "sahipsiz"}, {"kod", "ABCD1234"}}});
   EXPECT_TRUE(gunluk().filter("KESU").isEmpty());
-  EXPECT_EQ(s_->sahiplikDurumu, QString("sahipsiz"));
-  EXPECT_EQ(s_->eslesmeKodu, "ABCD1234");
+  EXPECT_EQ(s_->sahiplikYoklamasi().sahiplikDurumu(), QString("sahipsiz"));
+  EXPECT_EQ(s_->sahiplikYoklamasi().eslesmeKodu(), "ABCD1234");
   // Other views ask again only after five minutes.
   ilerle(285'000);
   EXPECT_EQ(sahiplik_.soru, 1);
@@ -95,10 +95,11 @@ TEST_F(SahiplikTest, BaskasininEslesmiKoltuguEngeller) {
 TEST_F(SahiplikTest, SahipliKirasizKodluKoltuguBosaltir) {
   bagla();
   durumGonder({{"durum", "kilitli"}});
-  s_->sahiplikUygula({{"durum", "sahipli"}, {"firma", "Hız Sim"}, {"makine", "Sim 3"}});
+  s_->sahiplikYoklamasi().sahiplikUygula(
+      {{"durum", "sahipli"}, {"firma", "Hız Sim"}, {"makine", "Sim 3"}});
   EXPECT_TRUE(ayar_.sahipli);
   EXPECT_TRUE(ayar_.kod.isEmpty());
-  EXPECT_FALSE(s_->oturum.durum);
+  EXPECT_FALSE(s_->oturum().durum);
   EXPECT_FALSE(s_->baglanti().bagli());
   EXPECT_FALSE(s_->baglanti().baglaniyor);  // incomplete now: no new attempt
   EXPECT_EQ(s_->gorunum(), Gorunum::kurulum);
@@ -110,16 +111,16 @@ TEST_F(SahiplikTest, YeniKiraKiraAnahtariylaBaglanir) {
   bagla();
   durumGonder({{"durum", "kilitli"}});
   const Json kira = {{"kiraId", "k1"}, {"anahtar", "ra"}, {"salon", "Mavi"}};
-  s_->sahiplikUygula({{"durum", "sahipli"}, {"firma", "F"}, {"kira", kira}});
+  s_->sahiplikYoklamasi().sahiplikUygula({{"durum", "sahipli"}, {"firma", "F"}, {"kira", kira}});
   EXPECT_EQ(ayar_.kira, "k1");
   EXPECT_EQ(ayar_.kiraAnahtar, "ra");
   EXPECT_EQ(ayar_.salon, "Mavi");
   EXPECT_TRUE(ayar_.kasaAdres.isEmpty());
-  EXPECT_FALSE(s_->oturum.durum);
+  EXPECT_FALSE(s_->oturum().durum);
   EXPECT_TRUE(gunluk().contains("KESU: kiralama k1 · Mavi kasasına kendiliğinden bağlanılıyor"));
   // The same rental again changes nothing and does not reconnect.
   const auto yazilan = Ayar::oku(ortam_);
-  s_->sahiplikUygula({{"durum", "sahipli"}, {"firma", "F"}, {"kira", kira}});
+  s_->sahiplikYoklamasi().sahiplikUygula({{"durum", "sahipli"}, {"firma", "F"}, {"kira", kira}});
   EXPECT_EQ(gunluk().filter("kiralama").size(), 1);
   EXPECT_EQ(Ayar::oku(ortam_).kira, yazilan.kira);
 }
@@ -142,7 +143,7 @@ TEST_F(SahiplikTest, BilinmeyenDurumHicbirSeyDegistirmez) {
   };
   for (const Json& c : cevaplar) {
     SCOPED_TRACE(c.dump());
-    s_->sahiplikUygula(c);
+    s_->sahiplikYoklamasi().sahiplikUygula(c);
     ilerle(1000);
     EXPECT_TRUE(ayar_.calinti);
     EXPECT_TRUE(ayar_.sahipli);
@@ -150,7 +151,7 @@ TEST_F(SahiplikTest, BilinmeyenDurumHicbirSeyDegistirmez) {
     EXPECT_TRUE(Ayar::oku(ortam_).calinti);
     EXPECT_EQ(s_->gorunum(), Gorunum::kurulum);
     EXPECT_TRUE(std::holds_alternative<CalintiGirdileri>(s_->ekranTanimi()));
-    EXPECT_EQ(s_->sahiplikDurumu, std::nullopt);
+    EXPECT_EQ(s_->sahiplikYoklamasi().sahiplikDurumu(), std::nullopt);
   }
   EXPECT_TRUE(gunluk().filter("KESU:").isEmpty()) << gunluk().join('\n').toStdString();
 }
@@ -165,7 +166,7 @@ TEST_F(SahiplikTest, RedSonrasiMerhabaVeSoruYagmuruYok) {
       kasa_.gonder({{"tip", "hata"}, {"mesaj", "Kod geçersiz."}});
   };
   kur({});
-  ASSERT_TRUE(bekle([&] { return s_->kurulumGerekli; }));
+  ASSERT_TRUE(bekle([&] { return s_->kurulumGerekli(); }));
   auto sure = [&](int saniye) {
     for (int i = 0; i < saniye; ++i) {
       ilerle(1000);
@@ -233,7 +234,7 @@ TEST_P(SahiplikKodBirakmaTest, EskiKodCevrimdisiYetkiVermez) {
   ASSERT_FALSE(s_->baglanti().bagli());
   if (d.cevap) {
     ASSERT_EQ(dene(QStringLiteral("123456")), std::nullopt) << "the staff code before";
-    s_->sahiplikUygula(*d.cevap);
+    s_->sahiplikYoklamasi().sahiplikUygula(*d.cevap);
   }
   EXPECT_TRUE(ayar_.kod.isEmpty());
   EXPECT_EQ(dene(QStringLiteral("123456")), QStringLiteral("Kod yanlış."));

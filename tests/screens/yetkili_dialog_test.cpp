@@ -265,7 +265,7 @@ TEST_F(YetkiliDialogDenetleyici, CevrimdisiDenemeYasagiHataSatirinda) {
   ilerle(59'001);
   QTest::mouseClick(ayar, Qt::LeftButton);
   EXPECT_TRUE(!dialog_ || !dialog_->isVisible());
-  EXPECT_TRUE(s_->yetkiliAyar);
+  EXPECT_TRUE(s_->yetkiliAyar());
   for (const char* k : {"777001", "482913"}) {
     EXPECT_TRUE(ayiklama.satirlar.filter(QString::fromLatin1(k)).isEmpty()) << k;
     EXPECT_TRUE(gunluk().filter(QString::fromLatin1(k)).isEmpty()) << k;

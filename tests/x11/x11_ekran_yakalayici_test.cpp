@@ -147,7 +147,7 @@ TEST_F(RenkliEkran, KasaIzlerVeIzlemeBitinceYakalayiciKapanir) {
   EXPECT_TRUE(renkleriDogru(g));
 
   // Watching lasts 15 s after the last request; the capture session ends with it.
-  ASSERT_TRUE(bekle([&] { return !s_->ekranGonderiliyor; }));
+  ASSERT_TRUE(bekle([&] { return !s_->ekranIzlemesi().ekranGonderiliyor(); }));
   ilerle(14'000);
   EXPECT_TRUE(s_->izleniyor());
   EXPECT_TRUE(yakalayici->acik());

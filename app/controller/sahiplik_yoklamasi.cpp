@@ -1,48 +1,59 @@
-#include "ana_ekran_state.h"
+#include "sahiplik_yoklamasi.h"
 
+#include "app/core/ayar.h"
 #include "app/ownership/kesu_sahiplik.h"
 #include "app/ownership/makine_kimligi.h"
 
 // The ownership service's poll and what its answers do to the seat.
 namespace vek {
 
+SahiplikYoklamasi::SahiplikYoklamasi(Ayar& ayar, Saat& saat, KesuSahiplik* sahiplik,
+                                     MakineKimligi* kimlik, Olaylar olaylar)
+    : ayar_(ayar),
+      saat_(saat),
+      sahiplik_(sahiplik),
+      kimlik_(kimlik),
+      olaylar_(std::move(olaylar)),
+      zamanlayici_(&saat) {}
 
-void AnaEkranState::sahiplikBaslat() {
-  if (!h_.sahiplik || !h_.makineKimligiServisi) return;
+void SahiplikYoklamasi::durdur() { zamanlayici_.iptal(); }
+
+void SahiplikYoklamasi::sahiplikBaslat() {
+  if (!sahiplik_ || !kimlik_) return;
   sahiplikDenetle();
-  sahiplikZamanlayici_.periyodik(kSahiplikAraligiMs, [this] {
-    if (gorunum_ == Gorunum::kurulum || !sonSahiplikMs ||
-        saat_.monotonMs() - *sonSahiplikMs >= 300'000) {
+  zamanlayici_.periyodik(kSahiplikAraligiMs, [this] {
+    if (olaylar_.kurulumda() || !sonSahiplikMs_ ||
+        saat_.monotonMs() - *sonSahiplikMs_ >= 300'000) {
       sahiplikDenetle();
     }
   });
 }
 
-void AnaEkranState::sahiplikDenetle() {
-  if (!h_.sahiplik || !h_.makineKimligiServisi) return;
-  if (sahiplikSoruluyor || ayar_.anahtar.isEmpty()) return;
-  sahiplikSoruluyor = true;
-  sonSahiplikSorusuMs = saat_.monotonMs();
+void SahiplikYoklamasi::sahiplikDenetle() {
+  if (!sahiplik_ || !kimlik_) return;
+  if (sahiplikSoruluyor_ || ayar_.anahtar.isEmpty()) return;
+  sahiplikSoruluyor_ = true;
+  sonSahiplikSorusuMs_ = saat_.monotonMs();
   std::weak_ptr<bool> canli = canli_;
-  h_.makineKimligiServisi->oku([this, canli] {
+  kimlik_->oku([this, canli] {
     if (canli.expired()) return;
-    MakineKimligi& k = *h_.makineKimligiServisi;
+    MakineKimligi& k = *kimlik_;
     if (k.kimlik.isEmpty()) {
-      sahiplikSoruluyor = false;
+      sahiplikSoruluyor_ = false;
       return;
     }
-    h_.sahiplik->sor(k.kimlik, ayar_.anahtar, k.ozellik, [this, canli](std::optional<Json> c) {
+    sahiplik_->sor(k.kimlik, ayar_.anahtar, k.ozellik, [this, canli](std::optional<Json> c) {
       if (canli.expired()) return;
       if (c) {
-        sonSahiplikMs = saat_.monotonMs();
+        sonSahiplikMs_ = saat_.monotonMs();
         sahiplikUygula(*c);
       }
-      sahiplikSoruluyor = false;
+      sahiplikSoruluyor_ = false;
     });
   });
 }
 
-void AnaEkranState::sahiplikUygula(const Json& cevap) {
+void SahiplikYoklamasi::sahiplikUygula(const Json& cevap) {
   const QString durum = metinBicimi(cevap, "durum");
   const QString firma = metinBicimi(cevap, "firma");
   bool degisti = false;
@@ -129,25 +140,10 @@ void AnaEkranState::sahiplikUygula(const Json& cevap) {
   }
 
   if (degisti) ayar_.yaz();
-  KasaBaglantisi& b = *baglanti_;
-  yenidenCiz([&] {
-    sahiplikDurumu = durum;
-    eslesmeKodu = metinBicimi(cevap, "kod");
-    firmaMakineAdi = metinBicimi(cevap, "makine");
-    if (yenidenBaglan) {
-      b.baglantiUyarisi.reset();
-      oturum.durum.reset();
-    }
-  });
-  if (yenidenBaglan) {
-    b.baglantiyiBirak();
-    tuz.reset();
-    b.bagliAdres.clear();
-    b.yedekAdres.reset();
-    b.reddedenKasalar.clear();
-    b.kiraRedZamaniMs.reset();
-    if (ayar_.tamam()) b.baglan();
-  }
+  sahiplikDurumu_ = durum;
+  eslesmeKodu_ = metinBicimi(cevap, "kod");
+  firmaMakineAdi_ = metinBicimi(cevap, "makine");
+  olaylar_.uygulandi(yenidenBaglan);
 }
 
 }  // namespace vek
