@@ -67,8 +67,8 @@ fi
 
 # The Wayland back end and its test under headless sway, where the release has every
 # piece (Debian 13; Debian 12 has no Qt 6 layer-shell library).
-WAYLAND=(qt6-wayland-dev qt6-wayland-private-dev qt6-base-private-dev liblayershellqtinterface-dev
-  wayland-protocols
+WAYLAND=(qt6-wayland qt6-wayland-dev qt6-wayland-private-dev qt6-base-private-dev
+  liblayershellqtinterface-dev wayland-protocols
   sway grim wtype foot)
 apt_biliyor() { apt-cache show "$1" >/dev/null 2>&1; }
 if [ "${1:-}" != calistir ]; then
