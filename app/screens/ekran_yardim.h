@@ -81,12 +81,6 @@ void gorunumAyarla(E* e, const tema::YaziGorunumu& yazi) {
   e->kalinlikAyarla(yazi.kalinlik);
 }
 
-inline Etiket* etiket(QWidget* ebeveyn, const char* ad, qreal boyut, int kalinlik, QColor renk,
-                      Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter, int satir = 1,
-                      const QString& metin = {}) {
-  return etiket(ebeveyn, ad, tema::YaziGorunumu{boyut, kalinlik, renk}, hiza, satir, metin);
-}
-
 inline Etiket* kutu(QWidget* ebeveyn, const char* ad, QColor zemin, QColor cizgi, qreal kose) {
   Etiket::Bicim b;
   b.zemin = zemin;

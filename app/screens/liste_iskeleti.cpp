@@ -25,14 +25,6 @@ constexpr int kIskeletAralik = 12;  // between the cells
 constexpr int kIskeletKartIc = 12;  // space inside a card
 }  // namespace
 
-BaslikCubugu* baslikCubugu(QWidget* ekran, const QString& ad, qreal yaziBoyu,
-                           const QString& kapatIpucu) {
-  auto* b = new BaslikCubugu(yaziBoyu, kapatIpucu, ekran);
-  b->baslik()->setObjectName(ad + QStringLiteral("Baslik"));
-  b->kapat()->setObjectName(ad + QStringLiteral("Kapat"));
-  return b;
-}
-
 std::optional<QString> KategoriSecimi::secili() const {
   if (kategori_ && kategoriler_.contains(*kategori_)) return kategori_;
   if (kategoriler_.isEmpty()) return std::nullopt;
@@ -60,7 +52,8 @@ class KartIzgarasi::KartGorunumu : public QWidget {
   KartGorunumu(const Bicim& bicim, QWidget* ebeveyn)
       : QWidget(ebeveyn),
         bicim_(bicim),
-        dugme_(new Dugme(bicim.dugmeYazisi, {}, bicim.dugmeYuksekligi, 15, this)) {}
+        dugme_(new Dugme(bicim.dugmeYazisi, {}, bicim.dugmeYuksekligi, tema::dugme_yazisi::kOrta,
+                         this)) {}
 
   void ayarla(const Kart& kart) {
     setObjectName(bicim_.kartAdi + kart.id);
@@ -112,12 +105,12 @@ class KartIzgarasi::KartGorunumu : public QWidget {
                       tema::kKartKoseYaricapi);
     // Prices want tabular figures: asked for where Qt can (6.7 and later); the digits of
     // the screen fonts (Segoe UI, DejaVu Sans) are tabular anyway.
-    const QFont adYazi = rakam::esitRakamli(tuval::yazi(font(), 16, 700, 1));
-    satirCiz(p, adYazi, tema::kYuzeyMetni,
+    const QFont adYazi = rakam::esitRakamli(tuval::yazi(font(), tema::yazilar::kKartAdi));
+    satirCiz(p, adYazi, tema::yazilar::kKartAdi.renk,
              QRectF(kIskeletKartIc, kIskeletKartIc, width() - 2 * kIskeletKartIc, QFontMetricsF(adYazi).height()), ad_);
     const QRect d = dugme_->geometry();
-    const QFont altYaziTipi = rakam::esitRakamli(tuval::yazi(font(), bicim_.altYaziBoyu, 400, 1));
-    satirCiz(p, altYaziTipi, tema::kIkincilMetin,
+    const QFont altYaziTipi = rakam::esitRakamli(tuval::yazi(font(), bicim_.altYazi));
+    satirCiz(p, altYaziTipi, bicim_.altYazi.renk,
              QRectF(kIskeletKartIc, d.top(), d.left() - 8 - kIskeletKartIc, d.height()), altYazi_);
   }
 

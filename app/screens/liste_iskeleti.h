@@ -29,9 +29,6 @@ class BaslikCubugu;
 
 // The title bar of a list screen. Its title and close button are named after the
 // screen, ad + "Baslik" and ad + "Kapat", for finding them in tests.
-BaslikCubugu* baslikCubugu(QWidget* ekran, const QString& ad, qreal yaziBoyu,
-                           const QString& kapatIpucu);
-// The same with the title in a text look.
 inline BaslikCubugu* baslikCubugu(QWidget* ekran, const QString& ad, const tema::YaziGorunumu& yazi,
                                   const QString& kapatIpucu) {
   auto* b = new BaslikCubugu(yazi, kapatIpucu, ekran);
@@ -93,7 +90,7 @@ class KartIzgarasi : public KaydirmaAlani {
     QString dugmeYazisi;
     int dugmeYuksekligi = 44;
     int dugmeEnAz = 80;  // least width of the button
-    qreal altYaziBoyu = 15;
+    tema::YaziGorunumu altYazi = tema::yazilar::kUrunAltYazisi;  // the subtitle's look
     bool kartBasilir = false;  // a click anywhere on the card runs its action too
   };
   struct Kart {

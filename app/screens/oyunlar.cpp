@@ -129,7 +129,7 @@ void Oyunlar::kur() {
   kart.dugmeYazisi = QStringLiteral("Aç");
   kart.dugmeYuksekligi = 40;
   kart.dugmeEnAz = 56;
-  kart.altYaziBoyu = tema::yazilar::kOyunAltYazisi.boyut;
+  kart.altYazi = tema::yazilar::kOyunAltYazisi;
   kart.kartBasilir = true;
   izgara_ = new KartIzgarasi(kart, this);
   izgara_->setObjectName(QStringLiteral("oyunIzgarasi"));

@@ -33,10 +33,10 @@ constexpr int kCipSirasiYuksekligi = 56;
 constexpr int kSatirYuksekligi = 44;
 constexpr int kSatirAralik = 4;
 
-QFont yaziTipi(const QWidget& w, qreal boyut, int kalinlik) {
+QFont yaziTipi(const QWidget& w, const tema::YaziGorunumu& yazi) {
   // Prices line up: tabular figures, asked for where Qt can (6.7 and later); the digits
   // of the screen fonts (Segoe UI, DejaVu Sans) are tabular anyway.
-  return rakam::esitRakamli(tuval::yazi(w.font(), boyut, kalinlik, 1));
+  return rakam::esitRakamli(tuval::yazi(w.font(), yazi));
 }
 
 // A basket line: "2 × name", the line amount and the minus button.
@@ -68,12 +68,12 @@ class SepetSatirGorunumu : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QFont tutarYazi = yaziTipi(*this, 15, 700);
+    const QFont tutarYazi = yaziTipi(*this, tema::yazilar::kSepetTutari);
     const qreal tutarEn = std::ceil(QFontMetricsF(tutarYazi).horizontalAdvance(tutar_)) + 1;
     const qreal tutarSag = width() - 44 - 4;
-    satirCiz(p, tutarYazi, tema::kYuzeyMetni, QRectF(tutarSag - tutarEn, 0, tutarEn, height()),
-             tutar_, Qt::AlignRight);
-    satirCiz(p, yaziTipi(*this, 15, 400), tema::kYuzeyMetni,
+    satirCiz(p, tutarYazi, tema::yazilar::kSepetTutari.renk,
+             QRectF(tutarSag - tutarEn, 0, tutarEn, height()), tutar_, Qt::AlignRight);
+    satirCiz(p, yaziTipi(*this, tema::yazilar::kSepetSatiri), tema::yazilar::kSepetSatiri.renk,
              QRectF(0, 0, std::max<qreal>(0, tutarSag - tutarEn - 10), height()), metin_);
   }
 
@@ -154,9 +154,10 @@ Siparis::Siparis(SiparisGirdileri girdiler, QWidget* ebeveyn)
 Siparis::~Siparis() = default;
 
 void Siparis::kur() {
-  baslik_ = baslikCubugu(this, QStringLiteral("siparis"), 20, QStringLiteral("Kapat"));
+  baslik_ = baslikCubugu(this, QStringLiteral("siparis"), tema::yazilar::kListeBasligi,
+                         QStringLiteral("Kapat"));
 
-  bekleniyor_ = etiket(this, "urunBekleniyor", 15, 400, tema::kIkincilMetin, Qt::AlignCenter, 1,
+  bekleniyor_ = etiket(this, "urunBekleniyor", tema::yazilar::kListeBos, Qt::AlignCenter, 1,
                        QStringLiteral("Ürün listesi kasadan bekleniyor…"));
   cipler_ = new CipSirasi(kIzgaraKenar, this);
   cipler_->setObjectName(QStringLiteral("siparisKategorileri"));
@@ -168,25 +169,24 @@ void Siparis::kur() {
   kart.dugmeYazisi = QStringLiteral("Ekle");
   kart.dugmeYuksekligi = 44;
   kart.dugmeEnAz = 80;
-  kart.altYaziBoyu = 15;
+  kart.altYazi = tema::yazilar::kUrunAltYazisi;
   izgara_ = new KartIzgarasi(kart, this);
   izgara_->setObjectName(QStringLiteral("urunIzgarasi"));
 
-  sepetBaslik_ = etiket(this, "sepetBaslik", 16, 800, tema::kYuzeyMetni,
+  sepetBaslik_ = etiket(this, "sepetBaslik", tema::yazilar::kSepetBasligi,
                         Qt::AlignLeft | Qt::AlignVCenter, 1, QStringLiteral("Sepet"));
   satirAlani_ = new KaydirmaAlani(this);
   satirAlani_->setObjectName(QStringLiteral("sepetSatirlari"));
-  sepetBos_ = etiket(satirAlani_->icerik(), "sepetBos", 15, 400, tema::kIkincilMetin,
+  sepetBos_ = etiket(satirAlani_->icerik(), "sepetBos", tema::yazilar::kListeBos,
                      Qt::AlignLeft | Qt::AlignTop, 1, QStringLiteral("Henüz ürün eklenmedi."));
-  toplamYazi_ = etiket(this, "toplamYazi", 18, 800, tema::kYuzeyMetni,
+  toplamYazi_ = etiket(this, "toplamYazi", tema::yazilar::kSepetToplami,
                        Qt::AlignLeft | Qt::AlignVCenter, 1, QStringLiteral("Toplam"));
-  toplamTutar_ =
-      etiket(this, "siparisToplam", 18, 800, tema::kYuzeyMetni, Qt::AlignRight | Qt::AlignVCenter);
-  gonderDugmesi_ = new Dugme(QStringLiteral("Siparişi gönder"), {}, 52, 16, this);
+  toplamTutar_ = etiket(this, "siparisToplam", tema::yazilar::kSepetToplami,
+                        Qt::AlignRight | Qt::AlignVCenter);
+  gonderDugmesi_ =
+      new Dugme(QStringLiteral("Siparişi gönder"), {}, 52, tema::dugme_yazisi::kBuyuk, this);
   gonderDugmesi_->setObjectName(QStringLiteral("siparisGonder"));
-  MetinBlogu::Bicim nb;
-  nb.boyut = 13;
-  nb.renk = tema::kIkincilMetin;
+  MetinBlogu::Bicim nb = MetinBlogu::Bicim::yazidan(tema::yazilar::kSiparisNotu);
   nb.satirYuksekligi = 1.4;
   not_ = new MetinBlogu(nb, {}, this);
   not_->setObjectName(QStringLiteral("siparisNotu"));

@@ -14,11 +14,6 @@ constexpr int kSagBosluk = 6;
 constexpr int kKapatKenari = 44;
 }  // namespace
 
-BaslikCubugu::BaslikCubugu(qreal yaziBoyu, const QString& kapatIpucu, QWidget* ebeveyn)
-    : BaslikCubugu(
-          {yaziBoyu, tema::yazilar::kListeBasligi.kalinlik, tema::yazilar::kListeBasligi.renk},
-          kapatIpucu, ebeveyn) {}
-
 BaslikCubugu::BaslikCubugu(const tema::YaziGorunumu& yazi, const QString& kapatIpucu,
                            QWidget* ebeveyn)
     : QWidget(ebeveyn) {

@@ -18,8 +18,6 @@ class BaslikCubugu : public QWidget {
  public:
   BaslikCubugu(const tema::YaziGorunumu& yazi, const QString& kapatIpucu,
                QWidget* ebeveyn = nullptr);
-  // The list screens' title look at another size.
-  BaslikCubugu(qreal yaziBoyu, const QString& kapatIpucu, QWidget* ebeveyn = nullptr);
 
   void ayarla(const QString& baslik, std::function<void()> onKapat);
   Etiket* baslik() const { return baslik_; }
