@@ -49,6 +49,24 @@ GorunumDuzeni gorunumDuzeni(Gorunum g, bool gevsek) {
   return kaplayan;
 }
 
+// The view's rectangle on the primary monitor (`ekran`; `gorunur` without panels and docks).
+QRect yeri(const GorunumDuzeni& d, const QRect& ekran, const QRect& gorunur) {
+  switch (d.yer) {
+    case Yer::tamEkran:
+      return ekran;
+    case Yer::yanPanel:
+      return olculer::yanPanel(ekran);
+    case Yer::sagUstte:
+      return QRect(QPoint(gorunur.right() + 1 - d.boyut.width(), gorunur.top()), d.boyut);
+    case Yer::ortada: {
+      QRect r(QPoint(), d.boyut);
+      r.moveCenter(gorunur.center());
+      return r;
+    }
+  }
+  return ekran;
+}
+
 }  // namespace
 
 PencereKorumasi::PencereKorumasi(PencereKontrol& pencere, const EkranBilgisi* ekranlar,
@@ -96,24 +114,9 @@ void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v) {
   if (v == Gorunum::kilit && onceki && oturumda(*onceki) && !gevsek) kilit_.oyunuIndir();
   const GorunumDuzeni d = gorunumDuzeni(v, gevsek);
   const QRect gorunur = gorunurAlan();
-  QRect yer;
-  switch (d.yer) {
-    case Yer::tamEkran:
-      yer = ekranAlani();
-      break;
-    case Yer::yanPanel:
-      yer = yanPanel(ekranAlani());
-      break;
-    case Yer::sagUstte:
-      yer = QRect(QPoint(gorunur.right() + 1 - d.boyut.width(), gorunur.top()), d.boyut);
-      break;
-    case Yer::ortada:
-      yer = QRect(QPoint(), d.boyut);
-      yer.moveCenter(gorunur.center());
-      break;
-  }
+  const QRect yer = yeri(d, ekranAlani(), gorunur);
   // The window takes the view's place first, so that the new view is never shown at
-  // the old place. A floating window then has no resize of the window manager's left.
+  // the old place; floating first, the window manager has no resize of its own left.
   if (d.tur == Tur::kilit) {
     yapildi(pencere_.kilitle(true, yer));
   } else {
