@@ -12,6 +12,7 @@
 // complete frame, timed when that capture was asked for.
 //   bench_pencere_gecikmesi [CHANGES] [FIRST-FRAME CHANGES]
 #include "app/controller/ana_ekran_state.h"
+#include "app/controller/gorunum_olculeri.h"
 #include "app/controller/pencere_hazirla.h"
 #include "app/core/ayar.h"
 #include "app/core/saat.h"
@@ -279,8 +280,11 @@ int main(int argc, char** argv) {
   const QRect gorunur = QGuiApplication::primaryScreen()->availableGeometry();
   const Hedef kilit{Gorunum::kilit, alan};
   const Hedef panel{Gorunum::panel, PencereKorumasi::yanPanel(alan)};
-  const Hedef mini{Gorunum::mini, QRect(gorunur.right() + 1 - 320, gorunur.top(), 320, 92)};
-  const Hedef bakim{Gorunum::bakim, QRect(gorunur.right() + 1 - 320, gorunur.top(), 320, 80)};
+  const auto sagUstte = [&gorunur](QSize b) {
+    return QRect(QPoint(gorunur.right() + 1 - b.width(), gorunur.top()), b);
+  };
+  const Hedef mini{Gorunum::mini, sagUstte(olculer::kMiniBoyut)};
+  const Hedef bakim{Gorunum::bakim, sagUstte(olculer::kBakimBoyut)};
 
   // Waits until the view is decided and the window arranged; both times in ms from
   // `t`, or none after five seconds.

@@ -38,8 +38,7 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
       uyeZamanlayici_(h_.saat),
       ekranZamanlayici_(h_.saat),
       bilgisayarMi_(h_.bilgisayarMi) {
-  koruma_ = std::make_unique<PencereKorumasi>(h_.pencere ? *h_.pencere : sessizPencere_,
-                                              h_.ekranlar, saat_, yerelKilit_,
+  koruma_ = std::make_unique<PencereKorumasi>(pencere(), h_.ekranlar, yerelKilit_,
                                               [this] { return ayar_.gevsek; });
   KasaBaglantisi::Ayarlar a;
   a.kesifPortu = h_.kesifPortu;
@@ -79,10 +78,9 @@ void AnaEkranState::baslat() {
   if (h_.ekranlar) {
     h_.ekranlar->degisinceBildir([this] {
       ekranZamanlayici_.birKez(kEkranSukunuMs, [this] {
-        std::weak_ptr<bool> canli = canli_;
-        koruma_->ekranlarDegisti(pencereGorunumu_, [this, canli] {
-          if (!canli.expired()) korumaUygula();
-        });
+        if (!pencereGorunumu_) return;
+        koruma_->ekranlarDegisti(pencereGorunumu_);
+        korumaUygula();
       });
     });
   }
@@ -210,12 +208,9 @@ void AnaEkranState::gorunumuAyarla() {
   pencereGorunumu_ = v;
   // The desktop was free for staff: the lock takes it back clean.
   if (onceki == Gorunum::bakim && v == Gorunum::kilit) temizlikBaslat();
-  std::weak_ptr<bool> canli = canli_;
-  koruma_->duzenle(onceki, v, [this, canli] {
-    if (canli.expired()) return;
-    korumaUygula();
-    if (ekranda_) emit degisti();
-  });
+  koruma_->duzenle(onceki, v);
+  korumaUygula();
+  if (ekranda_) emit degisti();
 }
 
 }  // namespace vek

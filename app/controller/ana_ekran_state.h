@@ -226,6 +226,7 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   std::optional<bool> kilitIzi_;        // as last written
   std::unique_ptr<KasaBaglantisi> baglanti_;
   SessizPencere sessizPencere_;
+  PencereKontrol& pencere() { return h_.pencere ? *h_.pencere : sessizPencere_; }
   std::unique_ptr<PencereKorumasi> koruma_;
   Zamanlayici saatZamanlayici_;
   Zamanlayici uyeZamanlayici_;

@@ -25,12 +25,35 @@ class ArayuzIstekleri {
   virtual void bildirim(const QString& metin) = 0;
 };
 
-// Answers every window operation at once: the controller without a window.
+// Does nothing and reports every window operation done: the controller without a window.
 class SessizPencere final : public PencereKontrol {
  public:
-  void calistir(const PencereKomutu&, Cevap cevap) override {
-    if (cevap) cevap({});
-  }
+  QString boyutlanabilir(bool) override { return {}; }
+  QString tasinabilir(bool) override { return {}; }
+  QString hepUstte() override { return {}; }
+  QString sinirlar(const QRect&) override { return {}; }
+  QString boyut(const QSize&) override { return {}; }
+  QString sagUsteHizala(const QRect&) override { return {}; }
+  QString ortala(const QRect&) override { return {}; }
+  QString odakla() override { return {}; }
+  QString goster() override { return {}; }
+  QString geriYukle() override { return {}; }
+  bool kucultulmusMu() const override { return false; }
+  bool odaktaMi() const override { return false; }
+  QRect sinirlariAl() const override { return {}; }
+  QString kapatmayiReddet(bool) override { return {}; }
+  QString yokEt() override { return {}; }
+  QString baslik(const QString&) override { return {}; }
+  QString baslikCubugunuGizle() override { return {}; }
+  bool tamEkranMi() const override { return false; }
+  QString tamEkrandanCik() override { return {}; }
+  bool buyutulmusMu() const override { return false; }
+  QString buyutmeyiKaldir() override { return {}; }
+  QString suruklemeyiBaslat() override { return {}; }
+  QString ortuler(const QList<QRect>&, bool) override { return {}; }
+  QString yuzdur(bool, const QRect&) override { return {}; }
+  QString kilitle(bool, const QRect&) override { return {}; }
+  QString odagiGeriVer() override { return {}; }
   void dinleyiciAyarla(Dinleyici) override {}
 };
 

@@ -1,20 +1,77 @@
 #include "pencere_korumasi.h"
 
+#include "gorunum_olculeri.h"
+
 #include "app/core/ayikla.h"
 
 #include <cstdlib>
 
 namespace vek {
 
-PencereKorumasi::PencereKorumasi(PencereKontrol& pencere, const EkranBilgisi* ekranlar,
-                                 Saat& saat, YerelKilit& kilit, std::function<bool()> gevsek)
-    : pencere_(pencere),
-      ekranlar_(ekranlar),
-      saat_(saat),
-      kilit_(kilit),
-      gevsek_(std::move(gevsek)) {}
+namespace {
 
-PencereKorumasi::~PencereKorumasi() { *canli_ = false; }
+// How the window system treats the window: an ordinary window, floating above the
+// game without the focus, or the lock.
+enum class Tur { siradan, yuzen, kilit };
+// Where the view goes: the primary monitor's whole area, the side panel, or a fixed
+// size at the top-right or the centre of the visible area.
+enum class Yer { tamEkran, yanPanel, sagUstte, ortada };
+
+struct GorunumDuzeni {
+  Tur tur;
+  bool boyutlanabilir;
+  bool tasinabilir;
+  bool odakAlir;
+  Yer yer;
+  QSize boyut;  // sagUstte and ortada
+};
+
+// One row per view. A covering view is the lock's window, unless the lock is loose:
+// then it is an ordinary window, and setup a window of its own size.
+GorunumDuzeni gorunumDuzeni(Gorunum g, bool gevsek) {
+  using namespace olculer;
+  const GorunumDuzeni kaplayan{
+      gevsek ? Tur::siradan : Tur::kilit, false, false, true, Yer::tamEkran, {}};
+  // clang-format off
+  switch (g) {  //                 tur, boyutlanabilir, tasinabilir, odakAlir, yer, boyut
+    case Gorunum::kilit:   return kaplayan;
+    case Gorunum::kurulum: return gevsek ? GorunumDuzeni{Tur::siradan, true, true, true,
+                                                         Yer::ortada, kGevsekKurulumBoyutu}
+                                         : kaplayan;
+    case Gorunum::mini:    return {Tur::yuzen,   false, true, false, Yer::sagUstte, kMiniBoyut};
+    case Gorunum::bakim:   return {Tur::yuzen,   false, true, false, Yer::sagUstte, kBakimBoyut};
+    case Gorunum::panel:   return {Tur::yuzen,   false, true, false, Yer::yanPanel, {}};
+    case Gorunum::mesaj:   return {Tur::siradan, false, true, true,  Yer::yanPanel, {}};
+    case Gorunum::siparis:
+    case Gorunum::oyunlar: return {Tur::siradan, false, true, true,  Yer::ortada,   kListeBoyutu};
+  }
+  // clang-format on
+  return kaplayan;
+}
+
+// The view's rectangle on the primary monitor (`ekran`; `gorunur` without panels and docks).
+QRect yeri(const GorunumDuzeni& d, const QRect& ekran, const QRect& gorunur) {
+  switch (d.yer) {
+    case Yer::tamEkran:
+      return ekran;
+    case Yer::yanPanel:
+      return olculer::yanPanel(ekran);
+    case Yer::sagUstte:
+      return QRect(QPoint(gorunur.right() + 1 - d.boyut.width(), gorunur.top()), d.boyut);
+    case Yer::ortada: {
+      QRect r(QPoint(), d.boyut);
+      r.moveCenter(gorunur.center());
+      return r;
+    }
+  }
+  return ekran;
+}
+
+}  // namespace
+
+PencereKorumasi::PencereKorumasi(PencereKontrol& pencere, const EkranBilgisi* ekranlar,
+                                 YerelKilit& kilit, std::function<bool()> gevsek)
+    : pencere_(pencere), ekranlar_(ekranlar), kilit_(kilit), gevsek_(std::move(gevsek)) {}
 
 std::optional<Ekran> PencereKorumasi::birincil() const {
   const QList<Ekran> liste = ekranlar_ ? ekranlar_->ekranlar() : QList<Ekran>{};
@@ -50,165 +107,46 @@ QList<QRect> PencereKorumasi::ortuAlanlari() const {
   return alanlar;
 }
 
-QRect PencereKorumasi::yanPanel(const QRect& d) {
-  return QRect(d.x() + d.width() - 364, d.y() + 16, 348, d.height() - 32);
-}
+QRect PencereKorumasi::yanPanel(const QRect& d) { return olculer::yanPanel(d); }
 
-void PencereKorumasi::pencere(const PencereKomutu& komut,
-                              std::function<void(const PencereCevabi&)> sonra) {
-  struct Durum {
-    bool bitti = false;
-    Saat::Kimlik sinir = 0;
-  };
-  auto durum = std::make_shared<Durum>();
-  std::weak_ptr<bool> canli = canli_;
-  auto bitir = [this, durum, canli, sonra](const PencereCevabi& c) {
-    if (durum->bitti || canli.expired() || !*canli.lock()) return;
-    durum->bitti = true;
-    saat_.iptal(durum->sinir);
-    if (!c.hata.isEmpty()) ayikla(QStringLiteral("[vek] pencere komutu: ") + c.hata);
-    if (sonra) sonra(c);
-  };
-  durum->sinir = saat_.birKez(kIslemSiniriMs, [bitir] {
-    PencereCevabi c;
-    c.hata = QStringLiteral("2 saniyede cevap gelmedi");
-    bitir(c);
-  });
-  pencere_.calistir(komut, bitir);
-}
-
-PencereKorumasi::Adim PencereKorumasi::komut(PencereKomutu k) {
-  return [this, k](std::function<void()> sonraki) {
-    pencere(k, [sonraki](const PencereCevabi&) { sonraki(); });
-  };
-}
-
-void PencereKorumasi::sirayla(std::vector<Adim> adimlar, std::function<void()> bitti) {
-  auto liste = std::make_shared<std::vector<Adim>>(std::move(adimlar));
-  auto ilerle = std::make_shared<std::function<void(std::size_t)>>();
-  std::weak_ptr<std::function<void(std::size_t)>> zayif = ilerle;
-  *ilerle = [liste, zayif, bitti](std::size_t i) {
-    if (i >= liste->size()) {
-      if (bitti) bitti();
-      return;
-    }
-    auto kendi = zayif.lock();
-    (*liste)[i]([kendi, i] {
-      if (kendi) (*kendi)(i + 1);
-    });
-  };
-  // The chain keeps itself alive through the pending step's callback.
-  auto baslangic = ilerle;
-  (*baslangic)(0);
-}
-
-std::vector<PencereKorumasi::Adim> PencereKorumasi::tamEkranYap(const QRect& alan) {
-  // The lock answers to no window manager; a loose lock is an ordinary window.
-  const bool koru = !gevsek_();
-  return {komut({koru ? PencereIslemi::kilitle : PencereIslemi::yuzdur, koru, alan}),
-          komut({PencereIslemi::boyutlanabilir, false}),
-          komut({PencereIslemi::tasinabilir, false}),
-          komut({PencereIslemi::hepUstte}),
-          komut({PencereIslemi::sinirlar, false, alan}),
-          komut({PencereIslemi::ortuler, !gevsek_(), {}, {}, ortuAlanlari()}),
-          komut({PencereIslemi::odakla})};
-}
-
-void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v,
-                              std::function<void()> bitti) {
+void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v) {
   const bool gevsek = gevsek_();
   if (v == Gorunum::kilit && onceki && oturumda(*onceki) && !gevsek) kilit_.oyunuIndir();
-  const QRect d = ekranAlani();
+  const GorunumDuzeni d = gorunumDuzeni(v, gevsek);
   const QRect gorunur = gorunurAlan();
-  const auto boyut = [](int g, int y) { return QRect(0, 0, g, y); };
-  const auto ortada = [&gorunur](int g, int y) {
-    QRect r(0, 0, g, y);
-    r.moveCenter(gorunur.center());
-    return r;
-  };
-  const auto sagUstte = [&gorunur](int g, int y) {
-    return QRect(gorunur.right() + 1 - g, gorunur.top(), g, y);
-  };
-  std::vector<Adim> adimlar;
-  switch (v) {
-    case Gorunum::kilit:
-      adimlar = tamEkranYap(d);
+  const QRect yer = yeri(d, ekranAlani(), gorunur);
+  // The window takes the view's place first, so that the new view is never shown at
+  // the old place; floating first, the window manager has no resize of its own left.
+  if (d.tur == Tur::kilit) {
+    yapildi(pencere_.kilitle(true, yer));
+  } else {
+    yapildi(pencere_.yuzdur(d.tur == Tur::yuzen, yer));
+  }
+  // Every monitor is free again as soon as the view leaves full screen.
+  const bool tam = d.yer == Yer::tamEkran;
+  if (!tam) yapildi(pencere_.ortuler({}, false));
+  yapildi(pencere_.boyutlanabilir(d.boyutlanabilir));
+  yapildi(pencere_.tasinabilir(d.tasinabilir));
+  yapildi(pencere_.hepUstte());
+  switch (d.yer) {
+    case Yer::tamEkran:
+    case Yer::yanPanel:
+      yapildi(pencere_.sinirlar(yer));
       break;
-    case Gorunum::kurulum:
-      if (!gevsek) {
-        adimlar = tamEkranYap(d);
-      } else {
-        adimlar = {komut({PencereIslemi::yuzdur, false, ortada(620, 720)}),
-                   komut({PencereIslemi::tasinabilir, true}),
-                   komut({PencereIslemi::hepUstte}),
-                   komut({PencereIslemi::boyutlanabilir, true}),
-                   komut({PencereIslemi::boyut, false, boyut(620, 720)}),
-                   komut({PencereIslemi::ortala, false, gorunur}),
-                   komut({PencereIslemi::odakla})};
-      }
+    case Yer::sagUstte:
+      yapildi(pencere_.boyut(d.boyut));
+      yapildi(pencere_.sagUsteHizala(gorunur));
       break;
-    case Gorunum::mini:
-    case Gorunum::bakim:
-      // Floating first: the window manager then has no resize of its own left to apply.
-      adimlar = {komut({PencereIslemi::yuzdur, true,
-                        v == Gorunum::mini ? sagUstte(320, 92) : sagUstte(320, 80)}),
-                 komut({PencereIslemi::boyutlanabilir, false}),
-                 komut({PencereIslemi::tasinabilir, true}),
-                 komut({PencereIslemi::hepUstte}),
-                 komut({PencereIslemi::boyut, false,
-                        v == Gorunum::mini ? boyut(320, 92) : boyut(320, 80)}),
-                 komut({PencereIslemi::sagUsteHizala, false, gorunur})};
-      break;
-    case Gorunum::panel:
-      adimlar = {komut({PencereIslemi::yuzdur, true, yanPanel(d)}),
-                 komut({PencereIslemi::boyutlanabilir, false}),
-                 komut({PencereIslemi::tasinabilir, true}), komut({PencereIslemi::hepUstte}),
-                 komut({PencereIslemi::sinirlar, false, yanPanel(d)})};
-      break;
-    case Gorunum::mesaj:
-      adimlar = {komut({PencereIslemi::yuzdur, false, yanPanel(d)}),
-                 komut({PencereIslemi::boyutlanabilir, false}),
-                 komut({PencereIslemi::tasinabilir, true}),
-                 komut({PencereIslemi::hepUstte}),
-                 komut({PencereIslemi::sinirlar, false, yanPanel(d)}),
-                 komut({PencereIslemi::odakla})};
-      break;
-    case Gorunum::siparis:
-    case Gorunum::oyunlar:
-      adimlar = {komut({PencereIslemi::yuzdur, false, ortada(860, 620)}),
-                 komut({PencereIslemi::boyutlanabilir, false}),
-                 komut({PencereIslemi::tasinabilir, true}),
-                 komut({PencereIslemi::hepUstte}),
-                 komut({PencereIslemi::boyut, false, boyut(860, 620)}),
-                 komut({PencereIslemi::ortala, false, gorunur}),
-                 komut({PencereIslemi::odakla})};
+    case Yer::ortada:
+      yapildi(pencere_.boyut(d.boyut));
+      yapildi(pencere_.ortala(gorunur));
       break;
   }
+  if (tam) yapildi(pencere_.ortuler(ortuAlanlari(), !gevsek));
+  if (d.odakAlir) yapildi(pencere_.odakla());
   // A view that took typing hands the keyboard back to the game it took it from.
-  if (yuzenGorunum(v) && onceki && odakAlanGorunum(*onceki)) {
-    adimlar.push_back(komut({PencereIslemi::odagiGeriVer}));
-  }
-  // Every monitor is free again as soon as the view leaves full screen; right after
-  // the window has taken the view's place, which comes first so that the new view is
-  // never shown at the old place.
-  if (!tamEkranGorunum(v, gevsek)) {
-    adimlar.insert(adimlar.begin() + 1, komut({PencereIslemi::ortuler}));
-  }
-  // A new view before the last arrangement finished: the rest of that one must not put
-  // its old view's place on the new view.
-  const std::uint64_t nesil = ++duzenNesli_;
-  std::weak_ptr<bool> canli = canli_;
-  for (Adim& adim : adimlar) {
-    adim = [this, canli, nesil, adim = std::move(adim)](std::function<void()> sonraki) {
-      if (canli.expired() || duzenNesli_ != nesil) return;
-      adim(std::move(sonraki));
-    };
-  }
-  sirayla(std::move(adimlar), [this, canli, nesil, onceki, v, bitti] {
-    if (canli.expired() || duzenNesli_ != nesil) return;
-    if (onceki == Gorunum::kilit && oturumda(v) && !gevsek_()) kilit_.oyunuGetir();
-    if (bitti) bitti();
-  });
+  if (yuzenGorunum(v) && onceki && odakAlanGorunum(*onceki)) yapildi(pencere_.odagiGeriVer());
+  if (onceki == Gorunum::kilit && oturumda(v) && !gevsek) kilit_.oyunuGetir();
 }
 
 void PencereKorumasi::korumaUygula(Gorunum g, std::optional<Gorunum> pencereGorunumu) {
@@ -219,79 +157,43 @@ void PencereKorumasi::korumaUygula(Gorunum g, std::optional<Gorunum> pencereGoru
   if (tam && !gevsek) kilidiOneGetir();
   if (tam) kilitBoyutunuKoru(pencereGorunumu);
   // Restacking is followed as it happens; this step only catches what slipped by.
-  if (yuzenGorunum(g) && pencereGorunumu == g) pencere({PencereIslemi::yuzdur, true});
+  if (yuzenGorunum(g) && pencereGorunumu == g) yapildi(pencere_.yuzdur(true));
   if (tam && pencereGorunumu && tamEkranGorunum(*pencereGorunumu, gevsek)) {
     // The loose lock switched on or off since the arrangement.
-    pencere({PencereIslemi::kilitle, !gevsek});
-    pencere({PencereIslemi::ortuler, !gevsek, {}, {}, ortuAlanlari()});
+    yapildi(pencere_.kilitle(!gevsek));
+    yapildi(pencere_.ortuler(ortuAlanlari(), !gevsek));
   }
 }
 
-void PencereKorumasi::ekranlarDegisti(std::optional<Gorunum> pencereGorunumu,
-                                      std::function<void()> bitti) {
+void PencereKorumasi::ekranlarDegisti(std::optional<Gorunum> pencereGorunumu) {
   if (!pencereGorunumu) return;
   // The same view before and after: the game is neither sent away nor brought back.
-  duzenle(*pencereGorunumu, *pencereGorunumu, std::move(bitti));
+  duzenle(*pencereGorunumu, *pencereGorunumu);
 }
 
 void PencereKorumasi::kilidiOneGetir() {
-  if (oneGetiriliyor_) return;
-  oneGetiriliyor_ = true;
-  std::weak_ptr<bool> canli = canli_;
-  auto bitir = [this, canli](const PencereCevabi& c) {
-    if (canli.expired()) return;
-    if (!c.hata.isEmpty()) ayikla(QStringLiteral("[vek] kilit geri getirilemedi: ") + c.hata);
-    oneGetiriliyor_ = false;
-  };
-  // Bounded like every other operation, so a window system that stops answering
-  // cannot hold the latch and end the bring-to-front for good.
-  pencere({PencereIslemi::kucultulmusMu}, [this, bitir](const PencereCevabi& k) {
-    if (!k.hata.isEmpty()) return bitir(k);
-    auto odakSor = [this, bitir] {
-      pencere({PencereIslemi::odaktaMi}, [this, bitir](const PencereCevabi& o) {
-        if (!o.hata.isEmpty() || o.bayrak) return bitir(o);
-        pencere({PencereIslemi::goster}, [this, bitir](const PencereCevabi& g) {
-          if (!g.hata.isEmpty()) return bitir(g);
-          pencere({PencereIslemi::odakla}, bitir);
-        });
-      });
-    };
-    if (!k.bayrak) return odakSor();
-    pencere({PencereIslemi::geriYukle}, [bitir, odakSor](const PencereCevabi& g) {
-      if (!g.hata.isEmpty()) return bitir(g);
-      odakSor();
-    });
-  });
+  QString hata;
+  if (pencere_.kucultulmusMu()) hata = pencere_.geriYukle();
+  if (hata.isEmpty() && !pencere_.odaktaMi()) {
+    hata = pencere_.goster();
+    if (hata.isEmpty()) hata = pencere_.odakla();
+  }
+  if (!yapildi(hata)) ayikla(QStringLiteral("[vek] kilit geri getirilemedi: ") + hata);
 }
 
 void PencereKorumasi::kilitBoyutunuKoru(std::optional<Gorunum> pencereGorunumu) {
   if (!pencereGorunumu || !tamEkranGorunum(*pencereGorunumu, gevsek_()) || boyutDenetleniyor_) {
     return;
   }
-  boyutDenetleniyor_ = true;
   const QRect d = ekranAlani();
-  std::weak_ptr<bool> canli = canli_;
-  pencere({PencereIslemi::sinirlariAl}, [this, canli, d](const PencereCevabi& c) {
-    if (canli.expired()) return;
-    if (!c.hata.isEmpty()) {
-      ayikla(QStringLiteral("[vek] kilit boyutu: ") + c.hata);
-      boyutDenetleniyor_ = false;
-      return;
-    }
-    const QRect& r = c.dikdortgen;
-    const bool kaymis = std::abs(r.x() - d.x()) > 2 || std::abs(r.y() - d.y()) > 2 ||
-                        std::abs(r.width() - d.width()) > 2 ||
-                        std::abs(r.height() - d.height()) > 2;
-    if (!kaymis) {
-      boyutDenetleniyor_ = false;
-      return;
-    }
-    pencere({PencereIslemi::sinirlar, false, d}, [this, canli](const PencereCevabi& s) {
-      if (canli.expired()) return;
-      if (!s.hata.isEmpty()) ayikla(QStringLiteral("[vek] kilit boyutu: ") + s.hata);
-      boyutDenetleniyor_ = false;
-    });
-  });
+  const QRect r = pencere_.sinirlariAl();
+  const bool kaymis = std::abs(r.x() - d.x()) > 2 || std::abs(r.y() - d.y()) > 2 ||
+                      std::abs(r.width() - d.width()) > 2 || std::abs(r.height() - d.height()) > 2;
+  if (!kaymis) return;
+  boyutDenetleniyor_ = true;
+  const QString hata = pencere_.sinirlar(d);
+  boyutDenetleniyor_ = false;
+  if (!yapildi(hata)) ayikla(QStringLiteral("[vek] kilit boyutu: ") + hata);
 }
 
 bool PencereKorumasi::boyutOlayi(PencereOlayi o) {

@@ -4,11 +4,7 @@
 #include "pencere_kontrol.h"
 #include "yerel_kilit.h"
 
-#include "app/core/saat.h"
-
-#include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace vek {
@@ -18,11 +14,8 @@ namespace vek {
 // every move, resize or minimise. Session views sit on the primary monitor.
 class PencereKorumasi {
  public:
-  static constexpr std::int64_t kIslemSiniriMs = 2000;
-
-  PencereKorumasi(PencereKontrol& pencere, const EkranBilgisi* ekranlar, Saat& saat,
-                  YerelKilit& kilit, std::function<bool()> gevsek);
-  ~PencereKorumasi();
+  PencereKorumasi(PencereKontrol& pencere, const EkranBilgisi* ekranlar, YerelKilit& kilit,
+                  std::function<bool()> gevsek);
 
   // The primary monitor: its whole area and its area without panels and docks.
   QRect ekranAlani() const;
@@ -32,39 +25,26 @@ class PencereKorumasi {
   QList<QRect> ortuAlanlari() const;
   static QRect yanPanel(const QRect& ekran);
 
-  // One window operation, given up after two seconds; `sonra` always runs once.
-  void pencere(const PencereKomutu& komut, std::function<void(const PencereCevabi&)> sonra = {});
-
-  // Arranges the window for a changed view; `bitti` runs when all steps are done.
-  void duzenle(std::optional<Gorunum> onceki, Gorunum yeni, std::function<void()> bitti);
+  // Arranges the window for a changed view.
+  void duzenle(std::optional<Gorunum> onceki, Gorunum yeni);
   void korumaUygula(Gorunum gorunum, std::optional<Gorunum> pencereGorunumu);
   void kilidiOneGetir();
   void kilitBoyutunuKoru(std::optional<Gorunum> pencereGorunumu);
   // Monitors changed: the current view is laid out again on the new arrangement.
-  void ekranlarDegisti(std::optional<Gorunum> pencereGorunumu, std::function<void()> bitti);
+  void ekranlarDegisti(std::optional<Gorunum> pencereGorunumu);
   // Window events that may have moved the lock.
   static bool boyutOlayi(PencereOlayi olay);
 
-  bool oneGetiriliyor() const { return oneGetiriliyor_; }
-  bool boyutDenetleniyor() const { return boyutDenetleniyor_; }
-
  private:
-  using Adim = std::function<void(std::function<void()> sonraki)>;
-  void sirayla(std::vector<Adim> adimlar, std::function<void()> bitti);
-  Adim komut(PencereKomutu k);
-  std::vector<Adim> tamEkranYap(const QRect& alan);
   std::optional<Ekran> birincil() const;
 
   PencereKontrol& pencere_;
   const EkranBilgisi* ekranlar_;
-  Saat& saat_;
   YerelKilit& kilit_;
   std::function<bool()> gevsek_;
-  bool oneGetiriliyor_ = false;
+  // Setting the lock's size reports the resize from inside the call, which would
+  // start this check again there.
   bool boyutDenetleniyor_ = false;
-  std::shared_ptr<bool> canli_ = std::make_shared<bool>(true);  // late answers find it false
-  // The arrangement under way; an older one stops at its next step.
-  std::uint64_t duzenNesli_ = 0;
 };
 
 }  // namespace vek

@@ -11,7 +11,7 @@ namespace vek {
 class CubukCercevesi;
 class Dugme;
 
-// The maintenance bar, 320 x 80: shown while staff use the seat's desktop; counts
+// The maintenance bar (tema::kBakimBoyut): shown while staff use the seat's desktop; counts
 // down to the moment the seat locks again and offers "Kilitle" to lock at once.
 // Painted in one go; a new countdown text repaints only its own line.
 class BakimCubugu : public QWidget {

@@ -21,7 +21,7 @@ class SimgeDugmesi;
 std::int64_t gosterilenSure(bool sureli, const std::optional<std::int64_t>& kalan,
                             std::int64_t gecen);
 
-// The mini counter, 320 x 92: the resting form of the session window above a
+// The mini counter (tema::kMiniBoyut): the resting form of the session window above a
 // running game. The seat name, the clock, one status line and the "open panel"
 // icon. Painted in one go with no layout; new inputs repaint only what changed (the
 // clock's rectangle when only the clock moved), so a redraw with the same texts and

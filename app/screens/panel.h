@@ -19,7 +19,7 @@ class ReklamAlani;
 class SimgeDugmesi;
 class SuruklemeAlani;
 
-// The session panel: a column of 348 at the right edge with the big clock, the
+// The session panel: a column of tema::kPanelEn at the right edge with the big clock, the
 // amounts, the notices and the request buttons. Redrawn every second: new inputs
 // change texts and colours in place, and the column is laid out again only when a
 // part appears, disappears or changes its height.

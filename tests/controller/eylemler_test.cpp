@@ -321,6 +321,19 @@ TEST_F(EylemTest, YetkiliSonuclari) {
   EXPECT_EQ(pencere_.kayit.value(i + 1), "yokEt");
 }
 
+// A drag the window refuses is written with the window's reason.
+TEST_F(EylemTest, SuruklemeHatasiYazilir) {
+  kur(false);
+  test::AyiklamaYakalayici ayiklama;
+  pencere_.hatalar["suruklemeyiBaslat"] = "pencere taşınamaz";
+  s_->surukle();
+  EXPECT_EQ(ayiklama.say("[vek] pencere komutu: pencere taşınamaz"), 1);
+  pencere_.hatalar.clear();
+  s_->surukle();
+  EXPECT_EQ(ayiklama.say("[vek] pencere komutu: "), 1);
+  EXPECT_EQ(pencere_.kayit.count("suruklemeyiBaslat"), 2);
+}
+
 TEST_F(EylemTest, EslesmeKaydiBaglantiyiYenidenKurar) {
   kur(true);
   durumGonder({{"durum", "kilitli"}});

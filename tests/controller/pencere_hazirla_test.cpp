@@ -1,5 +1,6 @@
 #include "app/controller/pencere_hazirla.h"
 
+#include "tests/destek/ayiklama_yakalayici.h"
 #include "tests/destek/sahte_pencere.h"
 
 #include <gtest/gtest.h>
@@ -33,16 +34,19 @@ TEST(PencereHazirla, DuzPencereyeCevirirSonraKapatmayiReddederVeGosterir) {
   }
 }
 
-TEST(PencereHazirla, CevapGelmedenIlerlemez) {
+// A failing step is written on the debug console and the next ones still run.
+TEST(PencereHazirla, BasarisizAdimYazilirSonrakilerSurer) {
+  test::AyiklamaYakalayici ayiklama;
   test::SahtePencere p;
-  p.cevapVer = false;
+  p.tamEkran = true;
+  p.hatalar["tamEkrandanCik"] = "pencere yok";
+  p.hatalar["goster"] = "pencere yok";
   bool hazir = false;
   pencereyiHazirla(p, [&] { hazir = true; });
-  EXPECT_EQ(p.kayit, QStringList{"baslikCubugunuGizle"});
-  p.cevapVer = true;
-  auto bekleyen = p.bekleyenler.front();
-  bekleyen({});
   EXPECT_TRUE(hazir);
+  EXPECT_EQ(p.kayit.size(), 8);
+  EXPECT_EQ(p.kayit.last(), "goster");
+  EXPECT_EQ(ayiklama.say("[vek] pencere komutu: pencere yok"), 2);
 }
 
 }  // namespace

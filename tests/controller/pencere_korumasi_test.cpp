@@ -1,7 +1,6 @@
 #include "app/controller/pencere_korumasi.h"
 
 #include "tests/destek/ayiklama_yakalayici.h"
-#include "tests/destek/manuel_saat.h"
 #include "tests/destek/sahte_pencere.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +29,11 @@ struct KayitliKilit : YerelKilit {
 class KorumaTest : public ::testing::Test {
  protected:
   KorumaTest() { ekran_.liste = {Ekran{QSize(2560, 1440), 2.0, QRect(0, 0, 1280, 700)}}; }
-  test::ManuelSaat saat_;
   test::SahtePencere pencere_;
   SabitEkran ekran_;
   KayitliKilit kilit_;
   bool gevsek_ = false;
-  PencereKorumasi k_{pencere_, &ekran_, saat_, kilit_, [this] { return gevsek_; }};
+  PencereKorumasi k_{pencere_, &ekran_, kilit_, [this] { return gevsek_; }};
 };
 
 TEST_F(KorumaTest, EkranAlaniVeYanPanel) {
@@ -67,39 +65,37 @@ TEST_F(KorumaTest, HerGorunumIcinDuzen) {
         "sinirlar(0,0,1280,720)", "ortuler(false;)", "odakla"}},
       {Gorunum::kurulum,
        true,
-       {"yuzdur(false;330,-10,620,720)", "ortuler(false;)", "tasinabilir(true)", "hepUstte",
-        "boyutlanabilir(true)", "boyut(620x720)", "ortala(0,0,1280,700)", "odakla"}},
+       {"yuzdur(false;330,-10,620,720)", "ortuler(false;)", "boyutlanabilir(true)",
+        "tasinabilir(true)", "hepUstte", "boyut(620x720)", "ortala(0,0,1280,700)", "odakla"}},
       {Gorunum::mini,
        false,
-       {"yuzdur(true;960,0,320,92)", "ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)",
-        "hepUstte", "boyut(320x92)", "sagUsteHizala(0,0,1280,700)"}},
+       {"yuzdur(true;960,0,320,92)", "ortuler(false;)", "boyutlanabilir(false)",
+        "tasinabilir(true)", "hepUstte", "boyut(320x92)", "sagUsteHizala(0,0,1280,700)"}},
       {Gorunum::panel,
        false,
        {"yuzdur(true;916,16,348,688)", "ortuler(false;)", "boyutlanabilir(false)",
         "tasinabilir(true)", "hepUstte", "sinirlar(916,16,348,688)"}},
       {Gorunum::mesaj,
        false,
-       {"yuzdur(false;916,16,348,688)", "ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)",
-        "hepUstte", "sinirlar(916,16,348,688)", "odakla"}},
+       {"yuzdur(false;916,16,348,688)", "ortuler(false;)", "boyutlanabilir(false)",
+        "tasinabilir(true)", "hepUstte", "sinirlar(916,16,348,688)", "odakla"}},
       {Gorunum::siparis,
        false,
-       {"yuzdur(false;210,40,860,620)", "ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)",
-        "hepUstte", "boyut(860x620)", "ortala(0,0,1280,700)", "odakla"}},
+       {"yuzdur(false;210,40,860,620)", "ortuler(false;)", "boyutlanabilir(false)",
+        "tasinabilir(true)", "hepUstte", "boyut(860x620)", "ortala(0,0,1280,700)", "odakla"}},
       {Gorunum::oyunlar,
        false,
-       {"yuzdur(false;210,40,860,620)", "ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)",
-        "hepUstte", "boyut(860x620)", "ortala(0,0,1280,700)", "odakla"}},
+       {"yuzdur(false;210,40,860,620)", "ortuler(false;)", "boyutlanabilir(false)",
+        "tasinabilir(true)", "hepUstte", "boyut(860x620)", "ortala(0,0,1280,700)", "odakla"}},
       {Gorunum::bakim,
        false,
-       {"yuzdur(true;960,0,320,80)", "ortuler(false;)", "boyutlanabilir(false)", "tasinabilir(true)",
-        "hepUstte", "boyut(320x80)", "sagUsteHizala(0,0,1280,700)"}},
+       {"yuzdur(true;960,0,320,80)", "ortuler(false;)", "boyutlanabilir(false)",
+        "tasinabilir(true)", "hepUstte", "boyut(320x80)", "sagUsteHizala(0,0,1280,700)"}},
   };
   for (const auto& d : durumlar) {
     pencere_.kayit.clear();
     gevsek_ = d.gevsek;
-    bool bitti = false;
-    k_.duzenle(std::nullopt, d.g, [&] { bitti = true; });
-    EXPECT_TRUE(bitti);
+    k_.duzenle(std::nullopt, d.g);
     EXPECT_EQ(pencere_.kayit, d.beklenen) << gorunumAdi(d.g) << (d.gevsek ? " gevşek" : "");
   }
 }
@@ -133,7 +129,7 @@ TEST_F(KorumaTest, BirincilMonitorVeOrtuler) {
   };
   for (const auto& d : durumlar) {
     pencere_.kayit.clear();
-    k_.duzenle(std::nullopt, d.g, {});
+    k_.duzenle(std::nullopt, d.g);
     for (const QString& k : d.icerir) {
       EXPECT_TRUE(pencere_.kayit.contains(k)) << gorunumAdi(d.g) << ": " << k.toStdString();
     }
@@ -182,66 +178,37 @@ TEST_F(KorumaTest, OrtulerHerAdimdaKorunur) {
 TEST_F(KorumaTest, EkranlarDegisinceYenidenYerlesir) {
   const QRect a(0, 0, 1920, 1080), b(1920, 0, 2560, 1440);
   ekran_.liste = {monitor(a, true), monitor(b)};
-  k_.duzenle(std::nullopt, Gorunum::kilit, {});
+  k_.duzenle(std::nullopt, Gorunum::kilit);
   ekran_.liste = {monitor(a), monitor(b, true)};
   pencere_.kayit.clear();
-  bool bitti = false;
-  k_.ekranlarDegisti(Gorunum::kilit, [&] { bitti = true; });
-  EXPECT_TRUE(bitti);
+  k_.ekranlarDegisti(Gorunum::kilit);
   EXPECT_TRUE(pencere_.kayit.contains("sinirlar(1920,0,2560,1440)"));
   EXPECT_TRUE(pencere_.kayit.contains("ortuler(true;0,0,1920,1080)"));
   EXPECT_TRUE(kilit_.c.isEmpty());
   pencere_.kayit.clear();
-  k_.ekranlarDegisti(std::nullopt, {});
+  k_.ekranlarDegisti(std::nullopt);
   EXPECT_TRUE(pencere_.kayit.isEmpty());
 }
 
 TEST_F(KorumaTest, OyunKilideGecinceIndirilirDonunceGetirilir) {
-  k_.duzenle(Gorunum::mini, Gorunum::kilit, {});
-  k_.duzenle(Gorunum::kilit, Gorunum::panel, {});
+  k_.duzenle(Gorunum::mini, Gorunum::kilit);
+  k_.duzenle(Gorunum::kilit, Gorunum::panel);
   EXPECT_EQ(kilit_.c, (QStringList{"indir", "getir"}));
   gevsek_ = true;
   kilit_.c.clear();
-  k_.duzenle(Gorunum::mini, Gorunum::kilit, {});
-  k_.duzenle(Gorunum::kilit, Gorunum::panel, {});
+  k_.duzenle(Gorunum::mini, Gorunum::kilit);
+  k_.duzenle(Gorunum::kilit, Gorunum::panel);
   EXPECT_TRUE(kilit_.c.isEmpty());
 }
 
-TEST_F(KorumaTest, CevapsizPencereHerAdimiIkiSaniyeGeciktirir) {
+// A failing operation is written on the debug console and the arrangement goes on.
+TEST_F(KorumaTest, BasarisizIslemYazilirDuzenSurer) {
   test::AyiklamaYakalayici ayiklama;
-  pencere_.cevapVer = false;
-  bool bitti = false;
-  k_.duzenle(std::nullopt, Gorunum::mini, [&] { bitti = true; });
-  EXPECT_EQ(pencere_.kayit.size(), 1);
-  saat_.ilerle(1999);
-  EXPECT_EQ(pencere_.kayit.size(), 1);
-  saat_.ilerle(1);
-  EXPECT_EQ(pencere_.kayit.size(), 2);
-  saat_.ilerle(6 * 2000);
-  EXPECT_TRUE(bitti);
-  EXPECT_EQ(ayiklama.say("[vek] pencere komutu: "), 7);
-  // A late answer changes nothing.
-  for (auto& c : pencere_.bekleyenler) c({});
-  EXPECT_EQ(ayiklama.say("[vek] pencere komutu: "), 7);
-}
-
-// A new view before the last arrangement has finished: the rest of the old one is
-// dropped, so the side panel's place never lands on the lock that replaced it.
-TEST_F(KorumaTest, YeniDuzenEskisininKalaniniBirakir) {
-  pencere_.cevapVer = false;
-  int bitenler = 0;
-  k_.duzenle(Gorunum::kilit, Gorunum::panel, [&] { ++bitenler; });
-  ASSERT_EQ(pencere_.kayit, QStringList{"yuzdur(true;916,16,348,688)"});
-  auto eskiCevaplar = std::move(pencere_.bekleyenler);
-  pencere_.bekleyenler.clear();
-  pencere_.kayit.clear();
-  pencere_.cevapVer = true;
-  k_.duzenle(Gorunum::panel, Gorunum::kilit, [&] { ++bitenler; });
-  for (auto& c : eskiCevaplar) c({});  // the old arrangement's late answer
-  saat_.ilerle(3000);
-  EXPECT_FALSE(pencere_.kayit.contains("sinirlar(916,16,348,688)"));
-  EXPECT_EQ(pencere_.kayit.last(), "odakla");
-  EXPECT_EQ(bitenler, 1);
+  pencere_.hatalar["boyutlanabilir"] = "pencere yok";
+  k_.duzenle(std::nullopt, Gorunum::mini);
+  EXPECT_EQ(ayiklama.say("[vek] pencere komutu: pencere yok"), 1);
+  EXPECT_EQ(pencere_.kayit.size(), 7);
+  EXPECT_EQ(pencere_.kayit.last(), "sagUsteHizala(0,0,1280,700)");
 }
 
 TEST_F(KorumaTest, KilitBoyutuIkiPikselToleransla) {
@@ -256,8 +223,8 @@ TEST_F(KorumaTest, KilitBoyutuIkiPikselToleransla) {
     pencere_.kayit.clear();
     pencere_.sinir = d.sinir;
     k_.kilitBoyutunuKoru(Gorunum::kilit);
-    EXPECT_EQ(pencere_.kayit.contains("sinirlar(0,0,1280,720)"), d.duzeltilir) << pencere_.kayit.join(' ').toStdString();
-    EXPECT_FALSE(k_.boyutDenetleniyor());
+    EXPECT_EQ(pencere_.kayit.contains("sinirlar(0,0,1280,720)"), d.duzeltilir)
+        << pencere_.kayit.join(' ').toStdString();
   }
   pencere_.kayit.clear();
   pencere_.sinir = QRect(50, 50, 10, 10);
@@ -265,23 +232,62 @@ TEST_F(KorumaTest, KilitBoyutuIkiPikselToleransla) {
   EXPECT_TRUE(pencere_.kayit.isEmpty());
 }
 
-TEST_F(KorumaTest, KilitOneGetirilir) {
-  pencere_.kucultulmus = true;
-  pencere_.odakta = false;
-  k_.kilidiOneGetir();
-  EXPECT_EQ(pencere_.kayit,
-            (QStringList{"kucultulmusMu?", "geriYukle", "odaktaMi?", "goster", "odakla"}));
-  EXPECT_FALSE(k_.oneGetiriliyor());
+// The window reports its new size from inside the call that set it: the check does
+// not start again there. A size that cannot be set is written with its error and
+// checked again at the next event.
+TEST_F(KorumaTest, KilitBoyutuKendiBildirimindeYinelenmez) {
+  test::AyiklamaYakalayici ayiklama;
+  pencere_.boyutBildirir = true;
+  pencere_.dinleyiciAyarla([this](PencereOlayi o) {
+    if (PencereKorumasi::boyutOlayi(o)) k_.kilitBoyutunuKoru(Gorunum::kilit);
+  });
+  k_.kilitBoyutunuKoru(Gorunum::kilit);
+  EXPECT_EQ(pencere_.kayit, (QStringList{"sinirlariAl?", "sinirlar(0,0,1280,720)"}));
+  EXPECT_EQ(pencere_.sinir, QRect(0, 0, 1280, 720));
+
   pencere_.kayit.clear();
-  pencere_.odakta = true;
-  k_.kilidiOneGetir();
-  EXPECT_EQ(pencere_.kayit, (QStringList{"kucultulmusMu?", "odaktaMi?"}));
-  // A window system that stops answering releases the latch after the limit.
-  pencere_.cevapVer = false;
-  k_.kilidiOneGetir();
-  EXPECT_TRUE(k_.oneGetiriliyor());
-  saat_.ilerle(2000);
-  EXPECT_FALSE(k_.oneGetiriliyor());
+  pencere_.sinir = QRect(0, 0, 800, 600);
+  pencere_.hatalar["sinirlar"] = "pencere yok";
+  k_.kilitBoyutunuKoru(Gorunum::kilit);
+  EXPECT_EQ(ayiklama.say("[vek] pencere komutu: pencere yok"), 1);
+  EXPECT_EQ(ayiklama.say("[vek] kilit boyutu: pencere yok"), 1);
+  pencere_.kayit.clear();
+  k_.kilitBoyutunuKoru(Gorunum::kilit);
+  EXPECT_EQ(pencere_.kayit, (QStringList{"sinirlariAl?", "sinirlar(0,0,1280,720)"}));
+}
+
+TEST_F(KorumaTest, KilitOneGetirilir) {
+  struct Durum {
+    const char* ad;
+    bool kucultulmus, odakta;
+    QString hatali;  // the operation that fails
+    QStringList beklenen;
+  };
+  const Durum durumlar[] = {
+      {"küçültülmüş, odak başkasında",
+       true,
+       false,
+       {},
+       {"kucultulmusMu?", "geriYukle", "odaktaMi?", "goster", "odakla"}},
+      {"odakta", false, true, {}, {"kucultulmusMu?", "odaktaMi?"}},
+      // A step that fails ends the bring-to-front, written once with its error.
+      {"geri yüklenemiyor", true, false, "geriYukle", {"kucultulmusMu?", "geriYukle"}},
+      {"gösterilemiyor", false, false, "goster", {"kucultulmusMu?", "odaktaMi?", "goster"}},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    test::AyiklamaYakalayici ayiklama;
+    pencere_.kayit.clear();
+    pencere_.hatalar.clear();
+    if (!d.hatali.isEmpty()) pencere_.hatalar[d.hatali] = "pencere yok";
+    pencere_.kucultulmus = d.kucultulmus;
+    pencere_.odakta = d.odakta;
+    k_.kilidiOneGetir();
+    EXPECT_EQ(pencere_.kayit, d.beklenen);
+    const int hata = d.hatali.isEmpty() ? 0 : 1;
+    EXPECT_EQ(ayiklama.say("[vek] pencere komutu: pencere yok"), hata);
+    EXPECT_EQ(ayiklama.say("[vek] kilit geri getirilemedi: pencere yok"), hata);
+  }
 }
 
 TEST_F(KorumaTest, KorumaGevsekKilitte) {
@@ -323,7 +329,7 @@ TEST_F(KorumaTest, YuzenGorunumVeOdagiGeriVerme) {
   };
   for (const auto& d : gecisler) {
     pencere_.kayit.clear();
-    k_.duzenle(d.onceki, d.yeni, {});
+    k_.duzenle(d.onceki, d.yeni);
     const QString ad = QString::fromUtf8(d.onceki ? gorunumAdi(*d.onceki) : "-") + " -> " +
                        QString::fromUtf8(gorunumAdi(d.yeni));
     // Given back after the view is laid out and floating, never before.

@@ -2,71 +2,110 @@
 
 namespace vek::test {
 
-QString SahtePencere::metin(const PencereKomutu& k) {
-  auto r = [](const QRect& d) {
-    return QStringLiteral("%1,%2,%3,%4").arg(d.x()).arg(d.y()).arg(d.width()).arg(d.height());
-  };
-  auto b = [](bool x) { return x ? QStringLiteral("true") : QStringLiteral("false"); };
-  switch (k.islem) {
-    case PencereIslemi::boyutlanabilir: return "boyutlanabilir(" + b(k.bayrak) + ")";
-    case PencereIslemi::tasinabilir: return "tasinabilir(" + b(k.bayrak) + ")";
-    case PencereIslemi::hepUstte: return "hepUstte";
-    case PencereIslemi::sinirlar: return "sinirlar(" + r(k.dikdortgen) + ")";
-    case PencereIslemi::boyut:
-      return QStringLiteral("boyut(%1x%2)").arg(k.dikdortgen.width()).arg(k.dikdortgen.height());
-    case PencereIslemi::sagUsteHizala: return "sagUsteHizala(" + r(k.dikdortgen) + ")";
-    case PencereIslemi::ortala: return "ortala(" + r(k.dikdortgen) + ")";
-    case PencereIslemi::odakla: return "odakla";
-    case PencereIslemi::goster: return "goster";
-    case PencereIslemi::geriYukle: return "geriYukle";
-    case PencereIslemi::kucultulmusMu: return "kucultulmusMu?";
-    case PencereIslemi::odaktaMi: return "odaktaMi?";
-    case PencereIslemi::sinirlariAl: return "sinirlariAl?";
-    case PencereIslemi::kapatmayiReddet: return "kapatmayiReddet(" + b(k.bayrak) + ")";
-    case PencereIslemi::yokEt: return "yokEt";
-    case PencereIslemi::baslik: return "baslik(" + k.metin + ")";
-    case PencereIslemi::baslikCubugunuGizle: return "baslikCubugunuGizle";
-    case PencereIslemi::tamEkranMi: return "tamEkranMi?";
-    case PencereIslemi::tamEkrandanCik: return "tamEkrandanCik";
-    case PencereIslemi::buyutulmusMu: return "buyutulmusMu?";
-    case PencereIslemi::buyutmeyiKaldir: return "buyutmeyiKaldir";
-    case PencereIslemi::suruklemeyiBaslat: return "suruklemeyiBaslat";
-    case PencereIslemi::yuzdur:
-      return "yuzdur(" + b(k.bayrak) + (k.dikdortgen.isValid() ? ";" + r(k.dikdortgen) : "") + ")";
-    case PencereIslemi::kilitle:
-      return "kilitle(" + b(k.bayrak) + (k.dikdortgen.isValid() ? ";" + r(k.dikdortgen) : "") + ")";
-    case PencereIslemi::odagiGeriVer: return "odagiGeriVer";
-    case PencereIslemi::ortuler: {
-      QStringList a;
-      for (const QRect& d : k.alanlar) a << r(d);
-      return "ortuler(" + b(k.bayrak) + ";" + a.join(';') + ")";
-    }
-  }
-  return "?";
+namespace {
+
+QString r(const QRect& d) {
+  return QStringLiteral("%1,%2,%3,%4").arg(d.x()).arg(d.y()).arg(d.width()).arg(d.height());
+}
+QString b(bool x) { return x ? QStringLiteral("true") : QStringLiteral("false"); }
+QString yerli(bool x, const QRect& d) { return b(x) + (d.isValid() ? ";" + r(d) : QString()); }
+
+}  // namespace
+
+QString SahtePencere::kaydet(const QString& ad, const QString& arguman) {
+  kayit << (arguman.isNull() ? ad : ad + "(" + arguman + ")");
+  return hatalar.value(ad);
 }
 
-void SahtePencere::calistir(const PencereKomutu& k, Cevap cevap) {
-  kayit << metin(k);
-  PencereCevabi c;
-  switch (k.islem) {
-    case PencereIslemi::tamEkranMi: c.bayrak = tamEkran; break;
-    case PencereIslemi::tamEkrandanCik: tamEkran = false; break;
-    case PencereIslemi::buyutulmusMu: c.bayrak = buyutulmus; break;
-    case PencereIslemi::buyutmeyiKaldir: buyutulmus = false; break;
-    case PencereIslemi::kucultulmusMu: c.bayrak = kucultulmus; break;
-    case PencereIslemi::geriYukle: kucultulmus = false; break;
-    case PencereIslemi::odaktaMi: c.bayrak = odakta; break;
-    case PencereIslemi::sinirlariAl: c.dikdortgen = sinir; break;
-    case PencereIslemi::sinirlar: sinir = k.dikdortgen; break;
-    case PencereIslemi::boyut: sinir.setSize(k.dikdortgen.size()); break;
-    default: break;
-  }
-  if (!cevap) return;
-  if (cevapVer) {
-    cevap(c);
-  } else {
-    bekleyenler.push_back(std::move(cevap));
-  }
+void SahtePencere::yerDegisti(const QRect& yeni) {
+  if (yeni == sinir) return;
+  sinir = yeni;
+  if (boyutBildirir && dinleyici) dinleyici(PencereOlayi::boyutlandi);
 }
+
+QString SahtePencere::boyutlanabilir(bool evet) { return kaydet("boyutlanabilir", b(evet)); }
+QString SahtePencere::tasinabilir(bool evet) { return kaydet("tasinabilir", b(evet)); }
+QString SahtePencere::hepUstte() { return kaydet("hepUstte"); }
+
+QString SahtePencere::sinirlar(const QRect& yer) {
+  QString hata = kaydet("sinirlar", r(yer));
+  if (hata.isEmpty()) yerDegisti(yer);
+  return hata;
+}
+
+QString SahtePencere::boyut(const QSize& y) {
+  QString hata = kaydet("boyut", QStringLiteral("%1x%2").arg(y.width()).arg(y.height()));
+  if (hata.isEmpty()) yerDegisti(QRect(sinir.topLeft(), y));
+  return hata;
+}
+
+QString SahtePencere::sagUsteHizala(const QRect& alan) { return kaydet("sagUsteHizala", r(alan)); }
+QString SahtePencere::ortala(const QRect& alan) { return kaydet("ortala", r(alan)); }
+QString SahtePencere::odakla() { return kaydet("odakla"); }
+QString SahtePencere::goster() { return kaydet("goster"); }
+
+QString SahtePencere::geriYukle() {
+  QString hata = kaydet("geriYukle");
+  if (hata.isEmpty()) kucultulmus = false;
+  return hata;
+}
+
+bool SahtePencere::kucultulmusMu() const {
+  kayit << "kucultulmusMu?";
+  return kucultulmus;
+}
+
+bool SahtePencere::odaktaMi() const {
+  kayit << "odaktaMi?";
+  return odakta;
+}
+
+QRect SahtePencere::sinirlariAl() const {
+  kayit << "sinirlariAl?";
+  return sinir;
+}
+
+QString SahtePencere::kapatmayiReddet(bool evet) { return kaydet("kapatmayiReddet", b(evet)); }
+QString SahtePencere::yokEt() { return kaydet("yokEt"); }
+QString SahtePencere::baslik(const QString& metin) { return kaydet("baslik", metin); }
+QString SahtePencere::baslikCubugunuGizle() { return kaydet("baslikCubugunuGizle"); }
+
+bool SahtePencere::tamEkranMi() const {
+  kayit << "tamEkranMi?";
+  return tamEkran;
+}
+
+QString SahtePencere::tamEkrandanCik() {
+  QString hata = kaydet("tamEkrandanCik");
+  if (hata.isEmpty()) tamEkran = false;
+  return hata;
+}
+
+bool SahtePencere::buyutulmusMu() const {
+  kayit << "buyutulmusMu?";
+  return buyutulmus;
+}
+
+QString SahtePencere::buyutmeyiKaldir() {
+  QString hata = kaydet("buyutmeyiKaldir");
+  if (hata.isEmpty()) buyutulmus = false;
+  return hata;
+}
+
+QString SahtePencere::suruklemeyiBaslat() { return kaydet("suruklemeyiBaslat"); }
+
+QString SahtePencere::ortuler(const QList<QRect>& alanlar, bool oneGetir) {
+  QStringList a;
+  for (const QRect& d : alanlar) a << r(d);
+  return kaydet("ortuler", b(oneGetir) + ";" + a.join(';'));
+}
+
+QString SahtePencere::yuzdur(bool evet, const QRect& yer) {
+  return kaydet("yuzdur", yerli(evet, yer));
+}
+QString SahtePencere::kilitle(bool evet, const QRect& yer) {
+  return kaydet("kilitle", yerli(evet, yer));
+}
+QString SahtePencere::odagiGeriVer() { return kaydet("odagiGeriVer"); }
 
 }  // namespace vek::test

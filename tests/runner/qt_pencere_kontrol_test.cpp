@@ -1,6 +1,7 @@
 #include "runner/qt_pencere_kontrol.h"
 
 #include "app/controller/ana_ekran_state.h"
+#include "app/controller/gorunum_olculeri.h"
 #include "app/controller/pencere_hazirla.h"
 #include "app/core/ayar.h"
 #include "app/core/saat.h"
@@ -27,35 +28,25 @@
 namespace vek {
 namespace {
 
-// Runs one operation and waits for its answer, which must come from the event loop.
-PencereCevabi calistir(QtPencereKontrol& k, PencereKomutu komut) {
-  std::optional<PencereCevabi> cevap;
-  k.calistir(komut, [&](const PencereCevabi& c) { cevap = c; });
-  EXPECT_FALSE(cevap.has_value()) << "answered inside the call";
-  QElapsedTimer t;
-  t.start();
-  while (!cevap && t.elapsed() < 2000) QCoreApplication::processEvents();
-  EXPECT_TRUE(cevap.has_value());
-  return cevap.value_or(PencereCevabi{});
-}
-
 TEST(QtPencereKontrol, SinirlarBoyutVeSorgular) {
   auto* w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
   auto& k = *new QtPencereKontrol(w);  // owned by the window
   w->show();
-  calistir(k, {PencereIslemi::boyutlanabilir, false});
-  calistir(k, {PencereIslemi::sinirlar, false, QRect(10, 20, 300, 200)});
-  EXPECT_EQ(calistir(k, {PencereIslemi::sinirlariAl}).dikdortgen, QRect(10, 20, 300, 200));
+  EXPECT_EQ(k.boyutlanabilir(false), "");
+  EXPECT_EQ(k.sinirlar(QRect(10, 20, 300, 200)), "");
+  EXPECT_EQ(k.sinirlariAl(), QRect(10, 20, 300, 200));
   EXPECT_EQ(w->minimumSize(), QSize(300, 200));  // not resizable: pinned
-  calistir(k, {PencereIslemi::boyut, false, QRect(0, 0, 320, 92)});
-  EXPECT_EQ(w->geometry(), QRect(10, 20, 320, 92));
-  calistir(k, {PencereIslemi::boyutlanabilir, true});
+  EXPECT_EQ(k.boyut(olculer::kMiniBoyut), "");
+  EXPECT_EQ(w->geometry(), QRect(QPoint(10, 20), olculer::kMiniBoyut));
+  EXPECT_EQ(k.boyutlanabilir(true), "");
   EXPECT_EQ(w->minimumSize(), QSize(0, 0));
-  calistir(k, {PencereIslemi::baslik, false, {}, "tarvento VEK"});
+  EXPECT_EQ(k.baslik("tarvento VEK"), "");
   EXPECT_EQ(w->windowTitle(), "tarvento VEK");
-  calistir(k, {PencereIslemi::hepUstte});
+  EXPECT_EQ(k.hepUstte(), "");
   EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_FALSE(calistir(k, {PencereIslemi::kucultulmusMu}).bayrak);
+  EXPECT_FALSE(k.kucultulmusMu());
+  EXPECT_EQ(k.tasinabilir(false), "");
+  EXPECT_EQ(k.suruklemeyiBaslat(), "pencere taşınamaz");
   delete w;
 }
 
@@ -65,19 +56,20 @@ TEST(QtPencereKontrol, KapatmaReddiVeYokEtme) {
   std::vector<PencereOlayi> olaylar;
   k->dinleyiciAyarla([&](PencereOlayi o) { olaylar.push_back(o); });
   w->show();
-  calistir(*k, {PencereIslemi::kapatmayiReddet, true});
+  EXPECT_EQ(k->kapatmayiReddet(true), "");
   EXPECT_FALSE(w->close());
   EXPECT_TRUE(w->isVisible());
   EXPECT_NE(std::find(olaylar.begin(), olaylar.end(), PencereOlayi::kapat), olaylar.end());
 
   olaylar.clear();
   k->dinleyiciAyarla({});
-  bool cevaplandi = false;
-  k->calistir({PencereIslemi::yokEt}, [&](const PencereCevabi&) { cevaplandi = true; });
+  EXPECT_EQ(k->yokEt(), "");
+  // Going: nothing more is done to it, and the queries answer as for no window.
+  EXPECT_EQ(k->odakla(), "pencere yok");
+  EXPECT_EQ(k->sinirlariAl(), QRect());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
-  EXPECT_TRUE(w.isNull());
-  EXPECT_FALSE(cevaplandi);  // the control went with its window
+  EXPECT_TRUE(w.isNull());  // the control went with its window
 }
 
 // Covers follow the list they are given: put back when moved or hidden, refusing a
@@ -87,7 +79,7 @@ TEST(QtPencereKontrol, OrtulerListeyiIzler) {
   auto* k = new QtPencereKontrol(w);
   w->show();
   const QRect a(-1280, 0, 1280, 1024), b(1920, 0, 1920, 1080);
-  calistir(*k, {PencereIslemi::ortuler, true, {}, {}, {a, b}});
+  EXPECT_EQ(k->ortuler({a, b}, true), "");
   QList<QPointer<QWidget>> ortuler;
   for (QWidget* o : k->ortuler()) ortuler.append(o);
   ASSERT_EQ(ortuler.size(), 2);
@@ -99,23 +91,23 @@ TEST(QtPencereKontrol, OrtulerListeyiIzler) {
 
   ortuler[0]->move(5, 5);
   ortuler[1]->hide();
-  calistir(*k, {PencereIslemi::ortuler, true, {}, {}, {a, b}});
+  EXPECT_EQ(k->ortuler({a, b}, true), "");
   EXPECT_EQ(ortuler[0]->geometry(), a);
   EXPECT_TRUE(ortuler[1]->isVisible());
   EXPECT_EQ(k->ortuler().size(), 2);  // the same windows, none added
 
-  calistir(*k, {PencereIslemi::ortuler, false, {}, {}, {b}});
+  EXPECT_EQ(k->ortuler({b}, false), "");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(k->ortuler().size(), 1);
   EXPECT_EQ(k->ortuler().front()->geometry(), b);
-  calistir(*k, {PencereIslemi::ortuler});
+  EXPECT_EQ(k->ortuler({}, false), "");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(k->ortuler().isEmpty());
   for (const auto& o : ortuler) EXPECT_TRUE(o.isNull());
 
-  calistir(*k, {PencereIslemi::ortuler, true, {}, {}, {a}});
+  EXPECT_EQ(k->ortuler({a}, true), "");
   QPointer<QWidget> kalan = k->ortuler().front();
-  k->calistir({PencereIslemi::yokEt}, {});
+  EXPECT_EQ(k->yokEt(), "");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
   EXPECT_TRUE(w.isNull());
@@ -136,7 +128,7 @@ TEST(QtPencereKontrol, OrtuBirKezBoyanir) {
   auto* k = new QtPencereKontrol(w);
   w->show();
   const QRect alan(1920, 0, 1920, 1080);
-  calistir(*k, {PencereIslemi::ortuler, true, {}, {}, {alan}});
+  EXPECT_EQ(k->ortuler({alan}, true), "");
   ASSERT_EQ(k->ortuler().size(), 1);
   QWidget* ortu = k->ortuler().front();
   ortu->installEventFilter(&sayac);
@@ -145,7 +137,7 @@ TEST(QtPencereKontrol, OrtuBirKezBoyanir) {
   while (t.elapsed() < 300) QCoreApplication::processEvents();
   const int ilk = sayac.sayi;
   EXPECT_LE(ilk, 1);
-  for (int i = 0; i < 5; ++i) calistir(*k, {PencereIslemi::ortuler, true, {}, {}, {alan}});
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(k->ortuler({alan}, true), "");
   t.restart();
   while (t.elapsed() < 300) QCoreApplication::processEvents();
   EXPECT_EQ(sayac.sayi, ilk);
@@ -157,10 +149,10 @@ TEST(QtPencereKontrol, HizalamaVerilenAlanda) {
   auto* w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
   auto& k = *new QtPencereKontrol(w);
   w->show();
-  calistir(k, {PencereIslemi::sinirlar, false, QRect(0, 0, 320, 92)});
-  calistir(k, {PencereIslemi::sagUsteHizala, false, QRect(1920, 0, 1920, 1040)});
+  EXPECT_EQ(k.sinirlar(QRect(QPoint(), olculer::kMiniBoyut)), "");
+  EXPECT_EQ(k.sagUsteHizala(QRect(1920, 0, 1920, 1040)), "");
   EXPECT_EQ(w->frameGeometry().topRight(), QPoint(3839, 0));
-  calistir(k, {PencereIslemi::ortala, false, QRect(1920, 0, 1920, 1040)});
+  EXPECT_EQ(k.ortala(QRect(1920, 0, 1920, 1040)), "");
   EXPECT_EQ(w->frameGeometry().center(), QRect(1920, 0, 1920, 1040).center());
   delete w;
 }

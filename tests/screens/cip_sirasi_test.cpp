@@ -1,5 +1,6 @@
 #include "app/screens/kit/cip_sirasi.h"
 
+#include "app/controller/gorunum_olculeri.h"
 #include "app/screens/kit/cip.h"
 #include "app/screens/kit/tema.h"
 #include "app/screens/oyunlar.h"
@@ -156,8 +157,8 @@ TEST(CipSirasi, SecilenVeOdaklananCipAcikta) {
   }
 }
 
-// Both list screens at their 860 x 620 window with eight categories: the row says that
-// more follow, and the last one can be reached by a drag and chosen.
+// Both list screens at their window size (olculer::kListeBoyutu) with eight categories:
+// the row says that more follow, and the last one can be reached by a drag and chosen.
 TEST(CipSirasi, ListeEkranlarindaSonKategoriyeUlasilir) {
   std::vector<Json> urunler, oyunlar;
   for (int i = 0; i < kAdlar.size(); ++i) {
@@ -189,7 +190,7 @@ TEST(CipSirasi, ListeEkranlarindaSonKategoriyeUlasilir) {
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
     std::unique_ptr<QWidget> ekran(d.kur());
-    ekran->resize(860, 620);
+    ekran->resize(olculer::kListeBoyutu);
     ekran->show();
     auto* sira = ekran->findChild<CipSirasi*>();
     ASSERT_NE(sira, nullptr);

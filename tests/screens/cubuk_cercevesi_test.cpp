@@ -1,5 +1,6 @@
 #include "app/screens/cubuk_cercevesi.h"
 
+#include "app/controller/gorunum_olculeri.h"
 #include "app/screens/kit/dugme.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +22,13 @@ TEST(CubukCercevesi, KontrolSuruklemeVeYaziTipi) {
   auto* cerceve = new CubukCercevesi(
       &cubuk, kontrol, {.sag = 10, .kontrolArasi = 12, .kontrolEnAz = 200}, [&] { ++yazi; },
       [&] { ++surukle; });
-  cubuk.resize(320, 80);
+  const QSize boyut = olculer::kBakimBoyut;
+  cubuk.resize(boyut);
   cubuk.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&cubuk));
-  EXPECT_EQ(kontrol->geometry(), QRect(320 - 10 - 200, (80 - 44) / 2, 200, 44));
-  EXPECT_EQ(cerceve->metinSagi(), 320 - 10 - 200 - 12);
+  EXPECT_EQ(kontrol->geometry(),
+            QRect(boyut.width() - 10 - 200, (boyut.height() - 44) / 2, 200, 44));
+  EXPECT_EQ(cerceve->metinSagi(), boyut.width() - 10 - 200 - 12);
 
   const struct {
     QEvent::Type tur;

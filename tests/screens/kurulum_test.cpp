@@ -1,5 +1,6 @@
 #include "app/screens/kurulum.h"
 
+#include "app/controller/gorunum_olculeri.h"
 #include "app/screens/calinti_ekrani.h"
 #include "app/screens/kit/dugme.h"
 #include "app/screens/kit/etiket.h"
@@ -61,7 +62,7 @@ struct Ortam {
     return g;
   }
   Kurulum& kur(const std::function<void(KurulumGirdileri&)>& degistir = {},
-               QSize boyut = {620, 720}) {
+               QSize boyut = olculer::kGevsekKurulumBoyutu) {
     k = std::make_unique<Kurulum>(girdiler(degistir));
     k->resize(boyut);
     k->show();

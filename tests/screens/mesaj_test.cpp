@@ -1,5 +1,6 @@
 #include "app/screens/mesaj.h"
 
+#include "app/controller/gorunum_olculeri.h"
 #include "app/screens/kit/dugme.h"
 #include "app/screens/kit/kaydirma_alani.h"
 #include "app/screens/kit/metin_blogu.h"
@@ -44,7 +45,7 @@ struct Ortam {
   }
   Mesaj& kur(std::vector<Json> mesajlar = {}, bool bagli = true, bool bilgisayarMi = true) {
     ekran = std::make_unique<Mesaj>(girdiler(std::move(mesajlar), bagli, bilgisayarMi));
-    ekran->resize(348, 736);
+    ekran->resize(olculer::kPanelEn, 736);
     ekran->show();
     test::etkinlestir(ekran.get());
     return *ekran;
@@ -205,7 +206,7 @@ TEST(Mesaj, HizliMesajlar) {
   for (int i = 0; i < 3; ++i) {
     QWidget* d = o.bul(QStringLiteral("hizliMesaj%1").arg(i).toLatin1().constData());
     EXPECT_GE(d->x(), 10);
-    EXPECT_LE(d->geometry().right(), 348 - 10);
+    EXPECT_LE(d->geometry().right(), olculer::kPanelEn - 10);
   }
 
   o.ayarla({mesaj(true, "Bağlantı gelince yazabilirsiniz.")}, false, false);

@@ -1,5 +1,6 @@
 #include "app/screens/oyunlar.h"
 
+#include "app/controller/gorunum_olculeri.h"
 #include "app/screens/kit/cip.h"
 #include "app/screens/kit/dugme.h"
 #include "app/screens/kit/etiket.h"
@@ -49,7 +50,7 @@ struct Ortam {
   }
   Oyunlar& kur(std::vector<Json> oyunlar, std::optional<QSet<QString>> kurulu = {}) {
     ekran = std::make_unique<Oyunlar>(girdiler(std::move(oyunlar), std::move(kurulu)));
-    ekran->resize(860, 620);
+    ekran->resize(olculer::kListeBoyutu);
     ekran->show();
     test::etkinlestir(ekran.get());
     return *ekran;

@@ -1,5 +1,6 @@
 #include "app/screens/siparis.h"
 
+#include "app/controller/gorunum_olculeri.h"
 #include "app/core/bicim.h"
 #include "app/screens/panel.h"
 #include "app/screens/sure_doldu.h"
@@ -47,7 +48,7 @@ struct Ortam {
   }
   Siparis& kur(std::vector<Json> urunler) {
     ekran = std::make_unique<Siparis>(girdiler(std::move(urunler)));
-    ekran->resize(860, 620);
+    ekran->resize(olculer::kListeBoyutu);
     ekran->show();
     return *ekran;
   }

@@ -14,6 +14,7 @@
 #include "app/screens/tam_ekran.h"
 #include "app/screens/yetkili_dialog.h"
 
+#include "app/controller/gorunum_olculeri.h"
 #include "app/core/saat.h"
 
 #include <QAbstractButton>
@@ -236,8 +237,9 @@ std::vector<Durum> durumlar() {
   });
 
   // Session views.
-  d.push_back({QStringLiteral("panel"), {348, 1048}, [] { return new Panel(panelTaban()); }});
-  d.push_back({QStringLiteral("panel-ayrinti"), {348, 736}, [] {
+  d.push_back(
+      {QStringLiteral("panel"), {olculer::kPanelEn, 1048}, [] { return new Panel(panelTaban()); }});
+  d.push_back({QStringLiteral("panel-ayrinti"), {olculer::kPanelEn, 736}, [] {
                  auto g = panelTaban();
                  g.uye = QStringLiteral("Demo Üye");
                  g.bakiye = 5000;
@@ -250,7 +252,7 @@ std::vector<Durum> durumlar() {
                  g.duyuru = QStringLiteral("Bu hafta sonu turnuva var!");
                  return new Panel(g);
                }});
-  d.push_back({QStringLiteral("panel-koptu"), {348, 1048}, [] {
+  d.push_back({QStringLiteral("panel-koptu"), {olculer::kPanelEn, 1048}, [] {
                  auto g = panelTaban();
                  g.bagli = false;
                  g.sureli = false;
@@ -261,7 +263,7 @@ std::vector<Durum> durumlar() {
   // the promotion area, the footer and part of the announcement give way.
   for (const bool bagli : {true, false}) {
     d.push_back({bagli ? QStringLiteral("panel-kisa") : QStringLiteral("panel-kisa-koptu"),
-                 {348, Panel::kEnKucukYukseklik},
+                 {olculer::kPanelEn, Panel::kEnKucukYukseklik},
                  [bagli] {
                    auto g = panelTaban();
                    g.bagli = bagli;
@@ -275,21 +277,22 @@ std::vector<Durum> durumlar() {
                    return new Panel(g);
                  }});
   }
-  d.push_back({QStringLiteral("mini"), {320, 92}, [] { return new MiniSayac(miniTaban()); }});
-  d.push_back({QStringLiteral("mini-uyari"), {320, 92}, [] {
+  d.push_back(
+      {QStringLiteral("mini"), olculer::kMiniBoyut, [] { return new MiniSayac(miniTaban()); }});
+  d.push_back({QStringLiteral("mini-uyari"), olculer::kMiniBoyut, [] {
                  auto g = miniTaban();
                  g.kalan = 200;
                  g.okunmamis = 2;
                  return new MiniSayac(g);
                }});
-  d.push_back({QStringLiteral("mini-koptu"), {320, 92}, [] {
+  d.push_back({QStringLiteral("mini-koptu"), olculer::kMiniBoyut, [] {
                  auto g = miniTaban();
                  g.bagli = false;
                  g.sureli = false;
                  g.izleniyor = true;
                  return new MiniSayac(g);
                }});
-  d.push_back({QStringLiteral("bakim"), {320, 80}, [] {
+  d.push_back({QStringLiteral("bakim"), olculer::kBakimBoyut, [] {
                  BakimGirdileri g;
                  g.kalanSn = 540;
                  g.onKilitle = g.onSurukle = kBos;
@@ -395,9 +398,9 @@ std::vector<Durum> durumlar() {
     return o;
   });
 
-  // More categories than the row holds at the 860 x 620 window: the arrow and fade at
-  // the end; a chip chosen further on, brought into view (arrows at both ends); the
-  // last one chosen (the row at its end).
+  // More categories than the row holds at the window size (olculer::kListeBoyutu): the
+  // arrow and fade at the end; a chip chosen further on, brought into view (arrows at
+  // both ends); the last one chosen (the row at its end).
   const QStringList kategoriler = {
       "Sıcak içecekler", "Soğuk içecekler", "Atıştırmalık", "Tost",
       "Tatlı",           "Hamburger",       "Pizza",        "Kampanya"};
@@ -419,12 +422,14 @@ std::vector<Durum> durumlar() {
     QTimer::singleShot(0, w, [w, ad] { bas(*w, ad.toUtf8().constData()); });
     return w;
   };
+  d.push_back({QStringLiteral("siparis-kategoriler"), olculer::kListeBoyutu,
+               [menu] { return new Siparis(menu()); }});
   d.push_back(
-      {QStringLiteral("siparis-kategoriler"), {860, 620}, [menu] { return new Siparis(menu()); }});
-  d.push_back({QStringLiteral("siparis-kategoriler-secili"), {860, 620}, [menu, sonraBas] {
-                 return sonraBas(new Siparis(menu()), QStringLiteral("kategori:Hamburger"));
-               }});
-  d.push_back({QStringLiteral("oyunlar-kategoriler-son"), {860, 620}, [kategoriler, sonraBas] {
+      {QStringLiteral("siparis-kategoriler-secili"), olculer::kListeBoyutu, [menu, sonraBas] {
+         return sonraBas(new Siparis(menu()), QStringLiteral("kategori:Hamburger"));
+       }});
+  d.push_back({QStringLiteral("oyunlar-kategoriler-son"), olculer::kListeBoyutu,
+               [kategoriler, sonraBas] {
                  OyunlarGirdileri g;
                  g.masaAdi = QStringLiteral("PC 07");
                  for (int i = 0; i < 16; ++i)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/controller/gorunum_olculeri.h"
+
 #include <QColor>
 #include <QSize>
 
@@ -302,10 +304,10 @@ inline constexpr YaziGorunumu kYetkiliSurum{14, 700, kYuzeyMetni};
 inline constexpr YaziGorunumu kPinGirdisi{17, 400, kYuzeyMetni, 2};
 }  // namespace yazilar
 
-inline constexpr int kPanelEn = 348;
-inline constexpr int kPanelAltPay = 32;  // the panel is the display height minus this
-inline constexpr QSize kMiniBoyut{320, 92};
-inline constexpr QSize kBakimBoyut{320, 80};
+using olculer::kBakimBoyut;  // the views' sizes are the controller's, which places the window
+using olculer::kMiniBoyut;
+using olculer::kPanelAltPay;
+using olculer::kPanelEn;
 inline constexpr int kSimgeDugmeKenari = 44;  // icon buttons of the bars
 
 inline constexpr qreal kBaslikCubuguYuksekligi = 56;
