@@ -4,6 +4,7 @@
 // writes down how it was called, and local games that leave a marker when they run.
 #include "runner/linux_oyun_baslatici.h"
 
+#include "app/controller/platform/oyun_metni.h"
 #include "tests/destek/ayiklama_yakalayici.h"
 #include "tests/destek/sahte_kasa.h"
 
