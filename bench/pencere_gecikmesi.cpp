@@ -24,8 +24,9 @@
 #include "app/screens/vek_app.h"
 #include "runner/ana_pencere.h"
 #include "runner/qt_pencere_kontrol.h"
-#include "runner/x11_yerel_kilit.h"
-#include "runner/x11_yuzen_pencere.h"
+#include "runner/platform/x11/x11_pencere_sistemi.h"
+#include "runner/platform/x11/x11_yerel_kilit.h"
+#include "runner/platform/x11/x11_yuzen_pencere.h"
 #include "tests/destek/ekran_karesi.h"
 #include "tests/destek/sahte_kasa.h"
 
@@ -236,8 +237,10 @@ int main(int argc, char** argv) {
 
   auto* pencere = new AnaPencere;
   auto* kontrol = new QtPencereKontrol(pencere);
-  // As in the client: the key lock and its guard of the stacking, the floating
-  // window's guard.
+  // As in the client: the X server's part of the window, the key lock and its guard of
+  // the stacking, the floating window's guard.
+  X11PencereSistemi sistem;
+  kontrol->sistemAyarla(&sistem);
   X11YerelKilit yerelKilit(pencere);
   X11YuzenPencere yuzen;
   kontrol->destekAyarla(&yuzen);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "pc_islemleri.h"
-
+#include "app/controller/platform/ekran_yakalayici.h"
 #include "app/core/json_yardim.h"
 #include "app/core/saat.h"
 

@@ -2,7 +2,8 @@
 
 #include "gorunum.h"
 #include "pencere_kontrol.h"
-#include "yerel_kilit.h"
+
+#include "app/controller/platform/yerel_kilit.h"
 
 #include <functional>
 #include <optional>

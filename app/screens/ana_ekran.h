@@ -3,6 +3,7 @@
 #include "vek_app.h"
 
 #include "app/controller/arayuz_istekleri.h"
+#include "app/controller/gorunum_hazirlayici.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,7 +21,7 @@ class Kilit;
 // The one screen of the client: owns the controller, starts it when first shown and
 // rebuilds its content whenever the controller reports a change. The same screen
 // type gets new inputs (it keeps what is being typed); another type replaces it.
-class AnaEkran : public QWidget, public ArayuzIstekleri {
+class AnaEkran : public QWidget, public ArayuzIstekleri, public GorunumHazirlayici {
   Q_OBJECT
  public:
   explicit AnaEkran(VekBaglami baglam, QWidget* ebeveyn = nullptr);
@@ -35,7 +36,7 @@ class AnaEkran : public QWidget, public ArayuzIstekleri {
 
   // A rebuild the controller asked for, done now instead of on the next pass of the
   // event loop (the window is about to take the new view's size).
-  Q_INVOKABLE void gorunumuHazirla();
+  void gorunumuHazirla() override;
 
  protected:
   void showEvent(QShowEvent* olay) override;

@@ -1,7 +1,7 @@
 // Screen frames from a real X server (Xvfb; also one without shared memory): a window of
 // known colours covers the screen, and the frames that reach a cashier decode to JPEGs
 // of the asked width that show those colours where the window has them.
-#include "runner/x11_ekran_yakalayici.h"
+#include "runner/platform/x11/x11_ekran_yakalayici.h"
 
 #include "app/controller/ana_ekran_state.h"
 #include "tests/destek/denetleyici_duzenegi.h"

@@ -1,8 +1,8 @@
 // First frames drawn by a real X server (Xvfb with shared memory): the picture the
 // window shows before the toolkit paints, through one shared segment kept for the
 // process. A side panel's frame comes first, then the lock's full screen.
-#include "runner/x11_ilk_kare.h"
-#include "runner/x11_baglanti.h"
+#include "runner/platform/x11/x11_ilk_kare.h"
+#include "runner/platform/x11/x11_baglanti.h"
 
 #include "tests/destek/denetleyici_duzenegi.h"
 #include "tests/destek/ekran_karesi.h"

@@ -2,7 +2,7 @@
 // second connection plays the other programs: it tries to grab the keyboard, holds
 // it, watches the messages sent to the root window, maps windows above the lock,
 // sends it keys and clicks, and owns selections.
-#include "runner/x11_yerel_kilit.h"
+#include "runner/platform/x11/x11_yerel_kilit.h"
 #include "runner/ortu_pencere.h"
 
 #include "tests/destek/ayiklama_yakalayici.h"

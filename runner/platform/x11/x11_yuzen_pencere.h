@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt_pencere_kontrol.h"
+#include "runner/qt_pencere_kontrol.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>

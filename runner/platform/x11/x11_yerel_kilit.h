@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/controller/yerel_kilit.h"
+#include "app/controller/platform/yerel_kilit.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QList>

@@ -1,7 +1,6 @@
-#ifdef VEK_LINUX
 // Power through a fake login manager (python3-dbusmock's logind template) on a private
 // bus of the test's own: the calls it receives are read back from its call log.
-#include "runner/linux_pc_islemleri.h"
+#include "runner/platform/linux/linux_pc_islemleri.h"
 
 #include "tests/destek/ayiklama_yakalayici.h"
 #include "tests/destek/sahte_kasa.h"
@@ -151,4 +150,3 @@ TEST_F(SahteLogind, OturumYoneticisiYoksaGunlugeYazilir) {
 
 }  // namespace
 }  // namespace vek
-#endif

@@ -1,9 +1,9 @@
-#ifdef VEK_LINUX
 // Games on a Linux seat with real files and real processes: a Steam library of the
 // seat user (two folders, one named in libraryfolders.vdf), a fake "steam" that
 // writes down how it was called, and local games that leave a marker when they run.
-#include "runner/linux_oyun_baslatici.h"
+#include "runner/platform/linux/linux_oyun_baslatici.h"
 
+#include "app/controller/platform/oyun_metni.h"
 #include "tests/destek/ayiklama_yakalayici.h"
 #include "tests/destek/sahte_kasa.h"
 
@@ -363,4 +363,3 @@ TEST(LinuxOyunOrtami, SistemBirimindeMasaKullanicisininEvi) {
 
 }  // namespace
 }  // namespace vek
-#endif

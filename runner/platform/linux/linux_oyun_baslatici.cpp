@@ -1,5 +1,6 @@
 #include "linux_oyun_baslatici.h"
 
+#include "app/controller/platform/oyun_metni.h"
 #include "app/core/ayikla.h"
 #include "app/core/guvenli_dosya.h"
 

@@ -1,7 +1,6 @@
-#ifdef VEK_LINUX
 // The client's side of the clean-up with a stand-in systemctl: the unit it asks for,
 // root's result read back, and everything that can go wrong on the way.
-#include "runner/linux_temizlik.h"
+#include "runner/platform/linux/linux_temizlik.h"
 
 #include "tests/destek/ayiklama_yakalayici.h"
 #include "tests/destek/sahte_kasa.h"
@@ -163,4 +162,3 @@ TEST_F(LinuxTemizlikTest, MasaYoksaHicbirSeyYapilmaz) {
 
 }  // namespace
 }  // namespace vek
-#endif

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/controller/pc_islemleri.h"
+#include "app/controller/platform/oyun_baslatici.h"
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,4 @@
-#ifdef VEK_X11
-#include "runner/x11_yerel_kilit.h"
+#include "runner/platform/x11/x11_yerel_kilit.h"
 
 #include "tests/destek/ayiklama_yakalayici.h"
 
@@ -24,4 +23,3 @@ TEST(X11YerelKilit, X11DisindaKilitYok) {
 
 }  // namespace
 }  // namespace vek
-#endif

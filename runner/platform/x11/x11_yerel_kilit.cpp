@@ -1,8 +1,8 @@
 #include "x11_yerel_kilit.h"
-#include "ortu_pencere.h"
 #include "x11_baglanti.h"
 
 #include "app/core/ayikla.h"
+#include "runner/ortu_pencere.h"
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QApplication>

@@ -1,17 +1,10 @@
-#include "pc_islemleri.h"
+#include "oyun_baslatici.h"
+
+#include "oyun_metni.h"
 
 #include "app/core/ayikla.h"
 
 namespace vek {
-
-void PcIslemleri::guc(bool yenidenBaslat) {
-  ayikla(QStringLiteral("[vek] güç komutu (Windows dışında yapılmaz): ") +
-         (yenidenBaslat ? QStringLiteral("yeniden başlat") : QStringLiteral("kapat")));
-}
-
-void EkranYakalayici::yakala(int, std::function<void(std::optional<QString>)> sonuc) {
-  sonuc(std::nullopt);
-}
 
 void OyunBaslatici::kuruluOlanlar(const std::vector<Json>& oyunlar,
                                   std::function<void(QSet<QString>)> sonuc) {

@@ -1,7 +1,6 @@
-#if defined(VEK_LINUX) && defined(VEK_SISTEMD)
 // What the client's system unit hears: readiness once, then the watchdog's beats, on the
 // datagram socket systemd names in NOTIFY_SOCKET.
-#include "runner/linux_sistemd.h"
+#include "runner/platform/linux/linux_sistemd.h"
 
 #include <gtest/gtest.h>
 #include <QByteArray>
@@ -51,4 +50,3 @@ TEST(Sistemd, HazirVeCanliBildirimleri) {
 
 }  // namespace
 }  // namespace vek
-#endif

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/controller/pc_islemleri.h"
+#include "app/controller/platform/ekran_yakalayici.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/controller/pc_islemleri.h"
+#include "app/controller/platform/pc_islemleri.h"
 
 #include <QObject>
 #include <QString>

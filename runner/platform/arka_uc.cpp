@@ -1,0 +1,67 @@
+#include "arka_uc.h"
+
+// Which back ends this build has is CMake's to say, here alone.
+#ifdef VEK_X11
+#include "runner/platform/x11/x11_ekran_yakalayici.h"
+#include "runner/platform/x11/x11_pencere_sistemi.h"
+#include "runner/platform/x11/x11_yerel_kilit.h"
+#include "runner/platform/x11/x11_yuzen_pencere.h"
+#endif
+#ifdef VEK_LINUX
+#include "runner/platform/linux/linux_bellek.h"
+#include "runner/platform/linux/linux_oyun_baslatici.h"
+#include "runner/platform/linux/linux_pc_islemleri.h"
+#include "runner/platform/linux/linux_sistemd.h"
+#include "runner/platform/linux/linux_temizlik.h"
+#endif
+
+namespace vek {
+
+namespace {
+
+#ifdef VEK_X11
+void x11Ekle(ArkaUc& a) {
+  a.yerelKilitYap = [](QWidget* pencere) { return std::make_unique<X11YerelKilit>(pencere); };
+  a.pencereSistemiYap = [] { return std::make_unique<X11PencereSistemi>(); };
+  a.yuzenYap = [] { return std::make_unique<X11YuzenPencere>(); };
+  a.yakalayiciYap = [] { return std::make_unique<X11EkranYakalayici>(); };
+}
+#endif
+
+#ifdef VEK_LINUX
+void linuxEkle(ArkaUc& a) {
+  // Power through the login manager, games as processes.
+  a.pcYap = [](ArkaUc::Gunluk gunluk) {
+    return std::make_unique<LinuxPcIslemleri>(std::move(gunluk));
+  };
+  a.oyunlarYap = [] { return std::make_unique<LinuxOyunBaslatici>(); };
+  // A finished session's programs are ended by the system side, under the system unit.
+  a.temizlikYap = []() -> std::unique_ptr<OturumTemizligi> {
+    LinuxTemizlik::Ortam o = LinuxTemizlik::varsayilan();
+    if (o.masa.isEmpty()) return nullptr;
+    return std::make_unique<LinuxTemizlik>(std::move(o));
+  };
+  a.hazir = &sistemd::hazir;
+  a.canli = &sistemd::canli;
+  a.yiginiAyarla = &yiginiAyarla;
+  a.yiginiBirak = &yiginiBirak;
+}
+#endif
+
+}  // namespace
+
+ArkaUc arkaUcSec(QStringView platform) {
+  ArkaUc a;
+  if (platform == u"cocoa") return a;
+#ifdef VEK_LINUX
+  // The system unit's watchdog, power and a session's end do not depend on the display.
+  linuxEkle(a);
+#endif
+#ifdef VEK_X11
+  if (platform == u"xcb") x11Ekle(a);
+#endif
+  // A Wayland back end for the windows goes beside the X11 one, for "wayland".
+  return a;
+}
+
+}  // namespace vek

@@ -1,0 +1,50 @@
+// Which back-end pieces the registry hands out for each display, in a build that has the
+// X11 and the Linux back ends.
+#include "runner/platform/arka_uc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace vek {
+namespace {
+
+struct Parcalar {
+  bool pencere;  // key lock, display server's part, floating guard, capture
+  bool sistem;   // power, games, clean-up, readiness and watchdog, heap
+};
+
+Parcalar parcalar(const ArkaUc& a) {
+  const bool pencere[] = {bool(a.yerelKilitYap), bool(a.pencereSistemiYap), bool(a.yuzenYap),
+                          bool(a.yakalayiciYap)};
+  const bool sistem[] = {bool(a.pcYap), bool(a.oyunlarYap),   bool(a.temizlikYap), bool(a.hazir),
+                         bool(a.canli), bool(a.yiginiAyarla), bool(a.yiginiBirak)};
+  // Each back end brings all of its pieces or none.
+  EXPECT_TRUE(
+      std::all_of(std::begin(pencere), std::end(pencere), [&](bool b) { return b == pencere[0]; }));
+  EXPECT_TRUE(
+      std::all_of(std::begin(sistem), std::end(sistem), [&](bool b) { return b == sistem[0]; }));
+  return {pencere[0], sistem[0]};
+}
+
+TEST(ArkaUc, GoruntuyeGoreSecilir) {
+  const struct {
+    const char* platform;
+    Parcalar beklenen;
+  } durumlar[] = {
+      {"xcb", {true, true}},
+      {"wayland", {false, true}},  // no window back end for Wayland yet
+      {"offscreen", {false, true}},
+      {"cocoa", {false, false}},  // the defaults
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.platform);
+    const Parcalar p = parcalar(arkaUcSec(QString::fromLatin1(d.platform)));
+    EXPECT_EQ(p.pencere, d.beklenen.pencere);
+    EXPECT_EQ(p.sistem, d.beklenen.sistem);
+  }
+}
+
+}  // namespace
+}  // namespace vek
