@@ -132,7 +132,7 @@ void AnaEkran::yetkiliDialogu(bool bagli, Dene dene,
                               std::function<void(std::optional<QString>)> sonuc) {
   YetkiliDialog::ac(window(), bagli, durum_->bilgisayarMi(),
                     baglam_.yeniSurum ? baglam_.yeniSurum() : std::nullopt, std::move(dene),
-                    std::move(sonuc));
+                    std::move(sonuc), baglam_.dialoglarIcerde);
 }
 
 void AnaEkran::bildirim(const QString& metin) {

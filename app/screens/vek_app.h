@@ -44,6 +44,9 @@ struct VekBaglami {
   OturumTemizligi* temizlik = nullptr;
   std::function<std::unique_ptr<EkranYakalayici>()> yakalayiciYap;
   std::function<void()> tikte;  // at every tick of the controller's one-second clock
+  // Dialogs open inside the main window: the platform shows no other window of the
+  // client above the lock (Wayland's session lock shows only its own surfaces).
+  bool dialoglarIcerde = false;
 };
 
 // The application root: applies the theme and builds the main screen.

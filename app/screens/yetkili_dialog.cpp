@@ -12,9 +12,11 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace vek {
 
@@ -51,6 +53,33 @@ class KapatSimgesi : public QAbstractButton {
   void focusInEvent(QFocusEvent* olay) override {
     dugme_ciz::odakNedeni(*this, olay->reason());
     QAbstractButton::focusInEvent(olay);
+  }
+};
+
+// Under an in-window dialog, over the whole window: the clicks meant for the screen
+// below stop here.
+class DialogPerdesi final : public QWidget {
+ public:
+  explicit DialogPerdesi(QWidget* pencere) : QWidget(pencere) {
+    setObjectName(QStringLiteral("dialogPerdesi"));
+    setGeometry(pencere->rect());
+    pencere->installEventFilter(this);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* olay) override { olay->accept(); }
+  void mouseReleaseEvent(QMouseEvent* olay) override { olay->accept(); }
+  void mouseDoubleClickEvent(QMouseEvent* olay) override { olay->accept(); }
+  void wheelEvent(QWheelEvent* olay) override { olay->accept(); }
+  bool eventFilter(QObject* nesne, QEvent* olay) override {
+    if (olay->type() == QEvent::Resize && nesne == parentWidget()) {
+      setGeometry(parentWidget()->rect());
+      for (QObject* c : children()) {
+        if (auto* d = qobject_cast<QWidget*>(c))
+          d->move((width() - d->width()) / 2, (height() - d->height()) / 2);
+      }
+    }
+    return false;
   }
 };
 
@@ -149,7 +178,19 @@ YetkiliDialog::~YetkiliDialog() {
 
 YetkiliDialog* YetkiliDialog::ac(QWidget* ebeveyn, bool bagli, bool bilgisayarMi,
                                  std::optional<QString> yeniSurum, ArayuzIstekleri::Dene dene,
-                                 Sonuc sonuc) {
+                                 Sonuc sonuc, bool icerde) {
+  if (icerde && ebeveyn) {
+    auto* perde = new DialogPerdesi(ebeveyn->window());
+    auto* d = new YetkiliDialog(bagli, bilgisayarMi, std::move(yeniSurum), std::move(dene),
+                                std::move(sonuc), perde);
+    d->setWindowFlags(Qt::Widget);
+    connect(d, &QDialog::finished, perde, &QObject::deleteLater);
+    perde->show();
+    perde->raise();
+    d->boyutla();
+    d->open();
+    return d;
+  }
   auto* d = new YetkiliDialog(bagli, bilgisayarMi, std::move(yeniSurum), std::move(dene),
                               std::move(sonuc), ebeveyn);
   d->setAttribute(Qt::WA_DeleteOnClose);
@@ -217,7 +258,9 @@ void YetkiliDialog::boyutla() {
   // Centred anew at every size (the error line makes it taller): a resize alone keeps
   // the top-left, and under a window manager Qt may send it with a stale place, 0, 0
   // over the notice strip.
-  if (const QWidget* e = parentWidget()) {
+  if (const QWidget* e = parentWidget(); e && !isWindow()) {
+    move((e->width() - width()) / 2, (e->height() - height()) / 2);
+  } else if (e) {
     const QRect alan = e->window()->geometry();
     move(alan.x() + (alan.width() - width()) / 2, alan.y() + (alan.height() - height()) / 2);
   }

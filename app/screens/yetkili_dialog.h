@@ -30,9 +30,11 @@ class YetkiliDialog : public QDialog {
   ~YetkiliDialog() override;
 
   // Builds the dialog over `ebeveyn`, opens it and lets it delete itself once closed.
+  // `icerde`: drawn inside `ebeveyn`'s window instead of a window of its own, over a
+  // veil that keeps the clicks from the screen below.
   static YetkiliDialog* ac(QWidget* ebeveyn, bool bagli, bool bilgisayarMi,
                            std::optional<QString> yeniSurum, ArayuzIstekleri::Dene dene,
-                           Sonuc sonuc);
+                           Sonuc sonuc, bool icerde = false);
 
   bool bekliyor() const { return bekliyor_; }
   const std::optional<QString>& hata() const { return hata_; }

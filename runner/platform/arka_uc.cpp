@@ -7,6 +7,9 @@
 #include "runner/platform/x11/x11_yerel_kilit.h"
 #include "runner/platform/x11/x11_yuzen_pencere.h"
 #endif
+#ifdef VEK_WAYLAND
+#include "runner/platform/wayland/wayland_yerlestirici.h"
+#endif
 #ifdef VEK_LINUX
 #include "runner/platform/linux/linux_bellek.h"
 #include "runner/platform/linux/linux_oyun_baslatici.h"
@@ -25,6 +28,15 @@ void x11Ekle(ArkaUc& a) {
   a.pencereSistemiYap = [] { return std::make_unique<X11PencereSistemi>(); };
   a.yuzenYap = [] { return std::make_unique<X11YuzenPencere>(); };
   a.yakalayiciYap = [] { return std::make_unique<X11EkranYakalayici>(); };
+}
+#endif
+
+#ifdef VEK_WAYLAND
+void waylandEkle(ArkaUc& a) {
+  a.yerlestiriciYap = [](ArkaUc::Gunluk gunluk) -> std::unique_ptr<PencereYerlestirici> {
+    return std::make_unique<wayland::WaylandYerlestirici>(gunluk);
+  };
+  a.dialoglarIcerde = true;
 }
 #endif
 
@@ -60,7 +72,11 @@ ArkaUc arkaUcSec(QStringView platform) {
 #ifdef VEK_X11
   if (platform == u"xcb") x11Ekle(a);
 #endif
-  // A Wayland back end for the windows goes beside the X11 one, for "wayland".
+#ifdef VEK_WAYLAND
+  // Under XWayland the X11 grabs would hold X programs only: a Wayland session gets
+  // the compositor's lock.
+  if (platform == u"wayland") waylandEkle(a);
+#endif
   return a;
 }
 

@@ -30,6 +30,10 @@ struct ArkaUc {
   std::function<std::unique_ptr<PencereSistemi>()> pencereSistemiYap;
   std::function<std::unique_ptr<YuzenPencereDestegi>()> yuzenYap;
   std::function<std::unique_ptr<EkranYakalayici>()> yakalayiciYap;
+  // Where the client cannot place its own windows (Wayland): the platform places them,
+  // and no other window of the client shows over the lock, so dialogs open inside it.
+  std::function<std::unique_ptr<PencereYerlestirici>(Gunluk gunluk)> yerlestiriciYap;
+  bool dialoglarIcerde = false;
 
   // The system's: power (its answers go to the connection log), games, the end of a
   // session (null when there is nobody's session to end here), the system unit's
@@ -44,8 +48,8 @@ struct ArkaUc {
 };
 
 // The back ends this build has that fit the display Qt runs on
-// (QGuiApplication::platformName()): "xcb" gets the X11 one, "cocoa" the defaults;
-// on Linux the system's part comes with every other display.
+// (QGuiApplication::platformName()): "xcb" gets the X11 one, "wayland" the Wayland
+// one, "cocoa" the defaults; on Linux the system's part comes with every other display.
 ArkaUc arkaUcSec(QStringView platform);
 
 }  // namespace vek

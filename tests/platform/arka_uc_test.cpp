@@ -1,5 +1,5 @@
 // Which back-end pieces the registry hands out for each display, in a build that has the
-// X11 and the Linux back ends.
+// X11 and the Linux back ends (and the Wayland one where it is built).
 #include "runner/platform/arka_uc.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +10,12 @@
 namespace vek {
 namespace {
 
+constexpr bool kWayland = VEK_WAYLAND_VAR;
+
 struct Parcalar {
-  bool pencere;  // key lock, display server's part, floating guard, capture
-  bool sistem;   // power, games, clean-up, readiness and watchdog, heap
+  bool pencere;      // key lock, display server's part, floating guard, capture
+  bool sistem;       // power, games, clean-up, readiness and watchdog, heap
+  bool yerlestirme;  // the platform places the windows, dialogs open inside the lock
 };
 
 Parcalar parcalar(const ArkaUc& a) {
@@ -25,7 +28,8 @@ Parcalar parcalar(const ArkaUc& a) {
       std::all_of(std::begin(pencere), std::end(pencere), [&](bool b) { return b == pencere[0]; }));
   EXPECT_TRUE(
       std::all_of(std::begin(sistem), std::end(sistem), [&](bool b) { return b == sistem[0]; }));
-  return {pencere[0], sistem[0]};
+  EXPECT_EQ(bool(a.yerlestiriciYap), a.dialoglarIcerde);
+  return {pencere[0], sistem[0], bool(a.yerlestiriciYap)};
 }
 
 TEST(ArkaUc, GoruntuyeGoreSecilir) {
@@ -33,16 +37,18 @@ TEST(ArkaUc, GoruntuyeGoreSecilir) {
     const char* platform;
     Parcalar beklenen;
   } durumlar[] = {
-      {"xcb", {true, true}},
-      {"wayland", {false, true}},  // no window back end for Wayland yet
-      {"offscreen", {false, true}},
-      {"cocoa", {false, false}},  // the defaults
+      {"xcb", {true, true, false}},
+      // Never the X11 pieces: under XWayland their grabs hold X programs only.
+      {"wayland", {false, true, kWayland}},
+      {"offscreen", {false, true, false}},
+      {"cocoa", {false, false, false}},  // the defaults
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.platform);
     const Parcalar p = parcalar(arkaUcSec(QString::fromLatin1(d.platform)));
     EXPECT_EQ(p.pencere, d.beklenen.pencere);
     EXPECT_EQ(p.sistem, d.beklenen.sistem);
+    EXPECT_EQ(p.yerlestirme, d.beklenen.yerlestirme);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -184,6 +185,43 @@ TEST(YetkiliDialog, HataSonrasiKilidinOrtasindaKalir) {
     EXPECT_LE(kayma().manhattanLength(), 3) << kayma().x() << ", " << kayma().y();
     delete d;
   }
+}
+
+// Where no window may sit above the lock, the dialog is drawn inside it: centred, the
+// screen below gets no clicks while it is open, and all of it goes when it closes.
+TEST(YetkiliDialog, IcerdeKilidinIcindeAcilirVeKapanincaIzBirakmaz) {
+  QWidget kilit;
+  kilit.setGeometry(0, 0, 800, 600);
+  auto* alttaki = new QPushButton(QStringLiteral("alttaki"), &kilit);
+  alttaki->setGeometry(0, 0, 100, 100);
+  int tiklama = 0;
+  QObject::connect(alttaki, &QPushButton::clicked, [&] { ++tiklama; });
+  kilit.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&kilit));
+  std::vector<std::optional<QString>> sonuclar;
+  QPointer<YetkiliDialog> d = YetkiliDialog::ac(
+      &kilit, true, true, std::nullopt,
+      [](const QString&, const QString&, std::function<void(std::optional<QString>)>) {},
+      [&](std::optional<QString> s) { sonuclar.push_back(std::move(s)); }, true);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(d);
+  EXPECT_FALSE(d->isWindow());
+  EXPECT_EQ(d->window(), &kilit);
+  EXPECT_TRUE(d->isVisible());
+  const QPoint orta = d->mapTo(&kilit, d->rect().center());
+  EXPECT_LE((orta - kilit.rect().center()).manhattanLength(), 3);
+  auto* kod = d->findChild<QLineEdit*>(QStringLiteral("yetkiliKod"));
+  EXPECT_TRUE(kod->hasFocus());
+  QTest::mouseClick(kilit.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
+  EXPECT_EQ(tiklama, 0);
+
+  QTest::keyClick(kod, Qt::Key_Escape);
+  QTRY_VERIFY_WITH_TIMEOUT(!d, 2000);
+  QTRY_VERIFY_WITH_TIMEOUT(!kilit.findChild<QWidget*>(QStringLiteral("dialogPerdesi")), 2000);
+  ASSERT_EQ(sonuclar.size(), 1u);
+  EXPECT_EQ(sonuclar[0], std::nullopt);
+  QTest::mouseClick(kilit.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
+  EXPECT_EQ(tiklama, 1);
 }
 
 TEST(YetkiliDialog, MetinlerBaglantiyaVeMasaTuruneGore) {

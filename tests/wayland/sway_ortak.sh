@@ -1,0 +1,105 @@
+# Sourced by the tests under a real Wayland compositor: headless sway with three
+# outputs, run as a plain user (sway refuses root), a customer's full-screen terminal on
+# the first output that writes what it is typed to $YAZILAN. Screens are read with grim,
+# keys come from wtype (a virtual keyboard), windows from swaymsg.
+# Skips (77) without sway, grim, wtype or foot.
+for arac in sway grim wtype foot swaymsg python3; do
+  command -v "$arac" >/dev/null || { echo "$arac yok: atlandı"; exit 77; }
+done
+KLASOR=$(mktemp -d)
+chmod 755 "$KLASOR"
+HATA=0
+hata() { echo "HATA: $*"; HATA=1; }
+BASLATILANLAR=()
+temizle() {
+  for p in "${BASLATILANLAR[@]}"; do kill -KILL "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$KLASOR"
+}
+trap temizle EXIT
+
+# As root: everything below runs as nobody, in a folder of its own.
+if [ "$(id -u)" = 0 ]; then
+  OLARAK=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  chown nobody:nogroup "$KLASOR"
+else
+  OLARAK=()
+fi
+ORTAM=(env HOME="$KLASOR" XDG_RUNTIME_DIR="$KLASOR/run" WAYLAND_DISPLAY=wayland-vek
+  SWAYSOCK="$KLASOR/run/sway.sock" QT_QPA_PLATFORM=wayland)
+calistir() { "${OLARAK[@]}" "${ORTAM[@]}" "$@"; }
+# In the background, with $! the program's own PID (a function would be a subshell's).
+arkada() {  # arkada LOG CMD...: sets ARKA
+  local gunluk=$1
+  shift
+  "${OLARAK[@]}" "${ORTAM[@]}" "$@" >"$gunluk" 2>&1 &
+  ARKA=$!
+  BASLATILANLAR+=("$ARKA")
+}
+"${OLARAK[@]}" mkdir -m 700 "$KLASOR/run"
+cat >"$KLASOR/sway.conf" <<'KONF'
+output HEADLESS-1 resolution 800x600 position 0,0
+output HEADLESS-2 resolution 800x600 position 800,0
+output HEADLESS-3 resolution 800x600 position 1600,0
+output * background #000000 solid_color
+input * xkb_layout tr
+default_border none
+KONF
+# The socket's name is ours, so a seat's own compositor is never reached.
+arkada "$KLASOR/sway.log" env WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=3 \
+  WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$KLASOR/sway.conf"
+# sway picks the display socket's name itself; WAYLAND_DISPLAY=wayland-vek is linked to it.
+for _ in $(seq 100); do
+  s=$(ls "$KLASOR/run" 2>/dev/null | grep -E '^wayland-[0-9]+$' | head -n1)
+  [ -n "$s" ] && [ -S "$KLASOR/run/sway.sock" ] && break
+  sleep 0.1
+done
+[ -n "${s:-}" ] && [ -S "$KLASOR/run/sway.sock" ] || { echo "sway açılmadı"; ls -la "$KLASOR/run"; cat "$KLASOR/sway.log"; exit 1; }
+"${OLARAK[@]}" ln -s "$s" "$KLASOR/run/wayland-vek"
+
+# The colour at a point of one output ("r g b").
+renk() {  # renk OUTPUT X Y
+  calistir grim -t ppm -o "$1" - 2>/dev/null | python3 -c '
+import sys
+v = sys.stdin.buffer.read()
+p = v.split(maxsplit=4)
+w, h = int(p[1]), int(p[2])
+d = p[4]
+x, y = int(sys.argv[1]), int(sys.argv[2])
+i = (y * w + x) * 3
+print(d[i], d[i + 1], d[i + 2])' "$2" "$3"
+}
+bekle() {  # bekle SECONDS CMD...
+  local son=$((SECONDS + $1))
+  shift
+  while [ $SECONDS -le $son ]; do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+_renkte() { [ "$(renk "$1" "$2" "$3")" = "$4" ]; }
+_dosyada() { grep -qF -- "$2" "$1" 2>/dev/null; }
+# wtype drops the first key of each call: pad with a key that does nothing here.
+tusla() { calistir wtype -k Shift_L "$@" >/dev/null 2>&1; }
+LOCK="30 42 60"
+tum_ekranlar() {  # tum_ekranlar COLOUR: every output shows it at its centre
+  local o
+  for o in HEADLESS-1 HEADLESS-2 HEADLESS-3; do _renkte "$o" 700 20 "$1" || return 1; done
+}
+# What each output showed before (the terminal, the desktop).
+ONCE=()
+oncekiler() { local o; ONCE=(); for o in HEADLESS-1 HEADLESS-2 HEADLESS-3; do ONCE+=("$(renk "$o" 700 20)"); done; }
+hicbiri_onceki_gibi_degil() {
+  local i=0 o
+  for o in HEADLESS-1 HEADLESS-2 HEADLESS-3; do
+    [ "$(renk "$o" 700 20)" != "${ONCE[$i]}" ] || return 1
+    i=$((i + 1))
+  done
+}
+
+# A terminal of the customer's on the first output, reading what it is typed.
+calistir swaymsg focus output HEADLESS-1 >/dev/null 2>&1
+YAZILAN=$KLASOR/terminal.txt
+arkada /dev/null foot -e sh -c "cat >$YAZILAN"
+_terminal_acik() { calistir swaymsg -t get_tree 2>/dev/null | grep -q '"app_id": "foot"'; }
+bekle 5 _terminal_acik || hata "terminal açılmadı"
+calistir swaymsg fullscreen enable >/dev/null 2>&1
+
