@@ -54,7 +54,7 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
   o.yenidenCiz = [this] { yenidenCiz(); };
   o.mesaj = [this](const protokol::Gelen& m) { mesaj(m); };
   o.koptu = [this] { yetkiliKontrolu_.tuzAyarla(std::nullopt); };
-  o.durumVar = [this] { return oturum_.durum.has_value(); };
+  o.durumVar = [this] { return oturum_.durum().has_value(); };
   o.durumDegeri = [this] { return oturum_.kayit().durum.value_or(QStringLiteral("null")); };
   baglanti_ = std::make_unique<KasaBaglantisi>(ayar_, saat_, std::move(a), std::move(o));
   // The screen built before the start is the one the settings call for (the lock on a
@@ -140,7 +140,7 @@ GorunumGirdisi AnaEkranState::gorunumGirdisi() const {
   g.engelFirma = !ayar_.engelFirma.isEmpty();
   g.sahipli = ayar_.sahipli;
   g.kiraAnahtari = !ayar_.kiraAnahtar.isEmpty();
-  g.kayit = oturum_.durum.has_value();
+  g.kayit = oturum_.durum().has_value();
   g.durumAdi = oturum_.durumAdi();
   g.siparisAcik = oturumSaati_.siparisAcik();
   g.oyunlarAcik = oturumSaati_.oyunlarAcik();
@@ -160,7 +160,7 @@ void AnaEkranState::sahiplikUygulandi(bool yenidenBaglan) {
   yenidenCiz([&] {
     if (yenidenBaglan) {
       b.uyariAyarla(std::nullopt);
-      oturum_.durum.reset();
+      oturum_.unut();
     }
   });
   if (yenidenBaglan) {
@@ -178,8 +178,8 @@ void AnaEkranState::tik() {
   if (!ekranda_) return;
   const std::int64_t simdi = saat_.monotonMs();
   KasaBaglantisi& b = *baglanti_;
-  if (b.bagli() && !oturum_.durum && b.sonMerhabaMs &&
-      (simdi - *b.sonMerhabaMs) / kSaniye * kSaniye >= kMerhabaAraligiMs) {
+  if (b.bagli() && !oturum_.durum() && b.sonMerhabaMs() &&
+      (simdi - *b.sonMerhabaMs()) / kSaniye * kSaniye >= kMerhabaAraligiMs) {
     b.merhaba();
   }
   izleme_.tik();

@@ -27,7 +27,7 @@ QString AnaEkranState::kilitIziDosyasi() const {
 
 void AnaEkranState::kilitIziYaz(Gorunum v) {
   std::optional<bool> iz;
-  if (v == Gorunum::kilit && oturum_.durum) iz = true;
+  if (v == Gorunum::kilit && oturum_.durum()) iz = true;
   if (oturumda(v) || v == Gorunum::bakim) iz = false;
   if (!iz || iz == kilitIzi_) return;
   kilitIzi_ = iz;
