@@ -1,6 +1,5 @@
 #include "ana_ekran_state.h"
 
-#include "app/core/guvenli_dosya.h"
 #include "app/ownership/makine_kimligi.h"
 
 // The controller's life, its one-second clock and the view decision; the inbound
@@ -33,7 +32,10 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
       oyunBaslatici_(h_.oyunBaslatici ? *h_.oyunBaslatici : varsayilanOyun_),
       yerelKilit_(h_.yerelKilit ? *h_.yerelKilit : varsayilanKilit_),
       temizlik_(h_.temizlik ? *h_.temizlik : varsayilanTemizlik_),
-      temizlikZamanlayici_(h_.saat),
+      oturumSonu_(ayar_, saat_, yerelKilit_, temizlik_, h_.temizlik != nullptr,
+                  {[this] {
+                    if (ekranda_) emit degisti();
+                  }}),
       saatZamanlayici_(h_.saat),
       uyeZamanlayici_(h_.saat),
       ekranZamanlayici_(h_.saat),
@@ -54,7 +56,7 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
   o.yenidenCiz = [this] { yenidenCiz(); };
   o.mesaj = [this](const protokol::Gelen& m) { mesaj(m); };
   o.koptu = [this] { yetkiliKontrolu_.tuzAyarla(std::nullopt); };
-  o.durumVar = [this] { return oturum_.durum.has_value(); };
+  o.durumVar = [this] { return oturum_.durum().has_value(); };
   o.durumDegeri = [this] { return oturum_.kayit().durum.value_or(QStringLiteral("null")); };
   baglanti_ = std::make_unique<KasaBaglantisi>(ayar_, saat_, std::move(a), std::move(o));
   // The screen built before the start is the one the settings call for (the lock on a
@@ -88,14 +90,7 @@ void AnaEkranState::baslat() {
   yerelKilit_.savasanBildir([this, canli](const QString& neden) {
     if (!canli.expired()) savasanVar(neden);
   });
-  // The display went while a lock view was up (a customer may have cut the client off
-  // it): what runs may be theirs.
-  kilitIzi_ = guvenliDosya::oku(kilitIziDosyasi(), 16).value_or(QByteArray()).trimmed() == "1";
-  if (*kilitIzi_) {
-    ayar_.gunluk(QStringLiteral("kilit ekrandayken istemci kapanmıştı: oturum temizliği"));
-    acilisTemizligi_ = true;
-    temizlikBaslat();
-  }
+  oturumSonu_.baslat();
   baglanti_->kasaDinle();
   baglanti_->yerelAdresleriOku();
   saatZamanlayici_.periyodik(kSaniye, [this] { tik(); });
@@ -114,7 +109,7 @@ void AnaEkranState::bitir() {
   if (h_.pencere) h_.pencere->dinleyiciAyarla({});
   if (h_.ekranlar) h_.ekranlar->degisinceBildir({});
   yerelKilit_.savasanBildir({});
-  temizlikZamanlayici_.iptal();
+  oturumSonu_.durdur();
   saatZamanlayici_.iptal();
   ekranZamanlayici_.iptal();
   uyeZamanlayici_.iptal();
@@ -140,14 +135,14 @@ GorunumGirdisi AnaEkranState::gorunumGirdisi() const {
   g.engelFirma = !ayar_.engelFirma.isEmpty();
   g.sahipli = ayar_.sahipli;
   g.kiraAnahtari = !ayar_.kiraAnahtar.isEmpty();
-  g.kayit = oturum_.durum.has_value();
+  g.kayit = oturum_.durum().has_value();
   g.durumAdi = oturum_.durumAdi();
   g.siparisAcik = oturumSaati_.siparisAcik();
   g.oyunlarAcik = oturumSaati_.oyunlarAcik();
   g.mesajAcik = oturumSaati_.mesajAcik();
   g.panelAcik = oturumSaati_.panelAcik();
   g.bakimSuruyor = bakimSuruyor();
-  g.temizlikSuruyor = temizlikSuruyor_;
+  g.temizlikSuruyor = oturumSonu_.temizlikSuruyor();
   return g;
 }
 
@@ -160,7 +155,7 @@ void AnaEkranState::sahiplikUygulandi(bool yenidenBaglan) {
   yenidenCiz([&] {
     if (yenidenBaglan) {
       b.uyariAyarla(std::nullopt);
-      oturum_.durum.reset();
+      oturum_.unut();
     }
   });
   if (yenidenBaglan) {
@@ -178,8 +173,8 @@ void AnaEkranState::tik() {
   if (!ekranda_) return;
   const std::int64_t simdi = saat_.monotonMs();
   KasaBaglantisi& b = *baglanti_;
-  if (b.bagli() && !oturum_.durum && b.sonMerhabaMs &&
-      (simdi - *b.sonMerhabaMs) / kSaniye * kSaniye >= kMerhabaAraligiMs) {
+  if (b.bagli() && !oturum_.durum() && b.sonMerhabaMs() &&
+      (simdi - *b.sonMerhabaMs()) / kSaniye * kSaniye >= kMerhabaAraligiMs) {
     b.merhaba();
   }
   izleme_.tik();
@@ -202,12 +197,12 @@ void AnaEkranState::yenidenCiz(const std::function<void()>& degisiklik) {
 void AnaEkranState::gorunumuAyarla() {
   const Gorunum v = olmasiGereken();
   gorunum_ = v;
-  kilitIziYaz(v);
+  oturumSonu_.kilitIziYaz(v, oturum_.durum().has_value());
   if (pencereGorunumu_ == v) return;
   const auto onceki = pencereGorunumu_;
   pencereGorunumu_ = v;
   // The desktop was free for staff: the lock takes it back clean.
-  if (onceki == Gorunum::bakim && v == Gorunum::kilit) temizlikBaslat();
+  if (onceki == Gorunum::bakim && v == Gorunum::kilit) oturumSonu_.temizlikBaslat();
   koruma_->duzenle(onceki, v);
   korumaUygula();
   if (ekranda_) emit degisti();

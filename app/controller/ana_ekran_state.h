@@ -7,6 +7,7 @@
 #include "gorunum.h"
 #include "oturum_durumu.h"
 #include "oturum_saati.h"
+#include "oturum_sonu.h"
 #include "pencere_korumasi.h"
 #include "sahiplik_yoklamasi.h"
 #include "yetkili_kontrolu.h"
@@ -61,9 +62,9 @@ struct AnaEkranHizmetleri {
 };
 
 // The controller of the main screen. It owns and wires its parts (session clock, screen
-// watching, staff check, ownership poll, the link), handles the cashier's messages and
-// the user's actions, and asks the view decision. Screens are composed from a snapshot of
-// it (bilesimDurumu) on `degisti`.
+// watching, staff check, ownership poll, session end, the link), handles the cashier's
+// messages and the user's actions, and asks the view decision. Screens are composed from
+// a snapshot of it (bilesimDurumu) on `degisti`.
 class AnaEkranState : public QObject, public BilesimEylemleri {
   Q_OBJECT
  public:
@@ -133,13 +134,11 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   SahiplikYoklamasi& sahiplikYoklamasi() { return sahiplik_; }
 
   // ---- the end of a session: its programs end before the lock takes input ----
-  static constexpr std::int64_t kTemizlikSiniriMs = 10'000;  // then the lock goes on
-  bool temizlikSuruyor() const { return temizlikSuruyor_; }
+  static constexpr std::int64_t kTemizlikSiniriMs = OturumSonu::kTemizlikSiniriMs;
+  bool temizlikSuruyor() const { return oturumSonu_.temizlikSuruyor(); }
   // A program fights the lock (the key lock says why): the clean-up runs at once.
-  void savasanVar(const QString& neden);
-  // Beside ayar.json: "1" while a lock view is up after a known state, so a client that
-  // lost its display there runs the clean-up first when it comes back.
-  QString kilitIziDosyasi() const;
+  void savasanVar(const QString& neden) { oturumSonu_.savasanVar(neden, gorunum_); }
+  QString kilitIziDosyasi() const { return oturumSonu_.kilitIziDosyasi(); }
 
   // ---- composition ----
   EkranTanimi ekranTanimi();        // vek::ekranTanimi of the state now
@@ -194,11 +193,7 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   void isle(const protokol::Okunamadi& m);
   void oyunlariDenetle();
   void yetkiliSonucu(std::optional<QString> islem);
-  void temizlikBaslat();
-  void temizlikBitti();
-  void oturumBittiyseTemizle(const protokol::DurumKaydi& kayit);
   void sahiplikUygulandi(bool yenidenBaglan);
-  void kilitIziYaz(Gorunum v);
   std::shared_ptr<bool> canli_ = std::make_shared<bool>(true);  // for continuations
 
   OturumDurumu oturum_;
@@ -220,13 +215,7 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   YerelKilit& yerelKilit_;
   OturumTemizligi varsayilanTemizlik_;
   OturumTemizligi& temizlik_;
-  Zamanlayici temizlikZamanlayici_;
-  bool temizlikSuruyor_ = false;
-  bool temizlikTekrar_ = false;   // asked again while one ran
-  bool acilisTemizligi_ = false;  // this start's clean-up ran
-  std::uint64_t temizlikNo_ = 0;  // an answer of an earlier run is not this one's
-  std::optional<QString> sonDurumAdi_;  // of the last record, kept when the record goes
-  std::optional<bool> kilitIzi_;        // as last written
+  OturumSonu oturumSonu_;
   std::unique_ptr<KasaBaglantisi> baglanti_;
   SessizPencere sessizPencere_;
   PencereKontrol& pencere() { return h_.pencere ? *h_.pencere : sessizPencere_; }

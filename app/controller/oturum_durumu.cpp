@@ -4,7 +4,7 @@ namespace vek {
 
 const protokol::DurumKaydi& OturumDurumu::kayit() const {
   static const protokol::DurumKaydi bos;
-  return durum ? *durum : bos;
+  return durum_ ? *durum_ : bos;
 }
 
 QString OturumDurumu::durumMetni() const { return kayit().durumMetni(); }
@@ -22,8 +22,8 @@ std::optional<std::int64_t> OturumDurumu::kalan() const {
 }
 
 std::int64_t OturumDurumu::gecen() const {
-  if (!durum) return 0;
-  return doygunTopla(durum->gecen, durumMetni() == u"acik" ? gecenSaniye() : 0);
+  if (!durum_) return 0;
+  return doygunTopla(durum_->gecen, durumMetni() == u"acik" ? gecenSaniye() : 0);
 }
 
 std::int64_t OturumDurumu::uyariDk() const { return kayit().uyariDk.value_or(5); }

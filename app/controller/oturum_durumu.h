@@ -14,15 +14,17 @@ namespace vek {
 // The cashier's numbers are held within bounds and counted on without overflow.
 class OturumDurumu {
  public:
-  explicit OturumDurumu(const Saat& saat) : saat_(saat) { durumZamaniMs = saat.monotonMs(); }
+  explicit OturumDurumu(const Saat& saat) : durumZamaniMs_(saat.monotonMs()), saat_(saat) {}
 
-  std::optional<protokol::DurumKaydi> durum;  // the last record
-  std::int64_t durumZamaniMs = 0;
+  const std::optional<protokol::DurumKaydi>& durum() const { return durum_; }  // the last record
+  std::int64_t durumZamaniMs() const { return durumZamaniMs_; }                // when it arrived
 
   void kabulEt(protokol::DurumKaydi kayit) {
-    durum = std::move(kayit);
-    durumZamaniMs = saat_.monotonMs();
+    durum_ = std::move(kayit);
+    durumZamaniMs_ = saat_.monotonMs();
   }
+  // The pairing changed: the last record was of the old one.
+  void unut() { durum_.reset(); }
 
   // The record, or without one a record with every value absent (flags clear,
   // counts 0, texts "").
@@ -37,8 +39,10 @@ class OturumDurumu {
   std::int64_t okunmamis() const;  // the record's unread count for the screens
 
  private:
-  std::int64_t gecenSaniye() const { return (saat_.monotonMs() - durumZamaniMs) / 1000; }
+  std::int64_t gecenSaniye() const { return (saat_.monotonMs() - durumZamaniMs_) / 1000; }
 
+  std::optional<protokol::DurumKaydi> durum_;
+  std::int64_t durumZamaniMs_ = 0;
   const Saat& saat_;
 };
 

@@ -56,94 +56,110 @@ void SahiplikYoklamasi::sahiplikDenetle() {
 void SahiplikYoklamasi::sahiplikUygula(const Json& cevap) {
   const QString durum = metinBicimi(cevap, "durum");
   const QString firma = metinBicimi(cevap, "firma");
-  bool degisti = false;
-  bool yenidenBaglan = false;
-  auto gunluk = [this](const QString& s) { ayar_.gunluk(QStringLiteral("KESU: ") + s); };
-  auto bosalt = [&] {
-    if (ayar_.kira.isEmpty() && ayar_.kiraAnahtar.isEmpty() && ayar_.kod.isEmpty()) return;
-    ayar_.kira.clear();
-    ayar_.kiraAnahtar.clear();
-    ayar_.kod.clear();
-    ayar_.kodOnayi.clear();  // the released pairing's code gives no staff access either
-    ayar_.kasaAdres.clear();
-    degisti = yenidenBaglan = true;
-  };
-
   // An answer this seat does not know (or without "durum") changes nothing at all:
   // above all it must not take a stolen seat off its stolen screen.
   if (durum != u"calinti" && durum != u"sahipsiz" && durum != u"baskasinin" &&
       durum != u"sahipli") {
     return;
   }
+  Degisim d;
   if (durum != u"calinti" && ayar_.calinti) {
     gunluk(QStringLiteral("firma makinenin kilidini açtı"));
     ayar_.calinti = false;
-    degisti = true;
+    d.degisti = true;
   }
   if (durum == u"calinti") {
-    if (!ayar_.calinti) {
-      gunluk(QStringLiteral("makine kayıp / çalıntı bildirildi, kilitlendi"));
-      ayar_.calinti = true;
-      ayar_.sahipli = true;
-      ayar_.firma = firma;
-      ayar_.gevsek = false;
-      degisti = true;
-    }
-    bosalt();
+    calintiUygula(firma, d);
   } else if (durum == u"sahipsiz") {
-    if (ayar_.sahipli || !ayar_.engelFirma.isEmpty()) {
-      gunluk(QStringLiteral("makinenin sahipliği bitti, VEK boşa çıktı"));
-      const bool sahipliydi = ayar_.sahipli;
-      ayar_.sahipli = false;
-      ayar_.firma.clear();
-      ayar_.engelFirma.clear();
-      degisti = true;
-      if (sahipliydi) bosalt();
-    }
+    sahipsizUygula(d);
   } else if (durum == u"baskasinin") {
-    if (ayar_.engelFirma != firma || ayar_.sahipli || ayar_.tamam()) {
-      gunluk(QStringLiteral("bu bilgisayar ") + firma + QStringLiteral(" firmasına kayıtlı, kullanılamaz"));
-      ayar_.engelFirma = firma;
-      ayar_.sahipli = false;
-      ayar_.firma.clear();
-      degisti = true;
-      bosalt();
-    }
-  } else if (durum == u"sahipli") {
-    if (!ayar_.sahipli || ayar_.firma != firma || !ayar_.engelFirma.isEmpty()) {
-      gunluk(QStringLiteral("makine ") + firma + QStringLiteral(" firmasına ait"));
-      ayar_.sahipli = true;
-      ayar_.firma = firma;
-      ayar_.engelFirma.clear();
-      degisti = true;
-    }
-    const auto it = cevap.find("kira");
-    const Json kira = it != cevap.end() && it->is_object() ? *it : Json();
-    const QString kiraId = metinBicimi(kira, "kiraId");
-    const QString kiraAnahtar = metinBicimi(kira, "anahtar");
-    if (!kiraId.isEmpty() && !kiraAnahtar.isEmpty()) {
-      if (kiraId != ayar_.kira || kiraAnahtar != ayar_.kiraAnahtar) {
-        const QString salon = metinBicimi(kira, "salon");
-        gunluk(QStringLiteral("kiralama ") + kiraId + QStringLiteral(" · ") + salon +
-               QStringLiteral(" kasasına kendiliğinden bağlanılıyor"));
-        ayar_.kira = kiraId;
-        ayar_.kiraAnahtar = kiraAnahtar;
-        ayar_.kod.clear();
-        ayar_.kodOnayi.clear();  // nor does the code of the salon paired before the rental
-        ayar_.kasaAdres.clear();
-        ayar_.salon = salon;
-        yenidenBaglan = degisti = true;
-      }
-    } else {
-      bosalt();
-    }
+    baskasininUygula(firma, d);
+  } else {
+    sahipliUygula(cevap, firma, d);
   }
 
-  if (degisti) ayar_.yaz();
+  if (d.degisti) ayar_.yaz();
   sahiplikDurumu_ = durum;
   eslesmeKodu_ = metinBicimi(cevap, "kod");
   firmaMakineAdi_ = metinBicimi(cevap, "makine");
-  olaylar_.uygulandi(yenidenBaglan);
+  olaylar_.uygulandi(d.yenidenBaglan);
+}
+
+void SahiplikYoklamasi::gunluk(const QString& s) const {
+  ayar_.gunluk(QStringLiteral("KESU: ") + s);
+}
+
+void SahiplikYoklamasi::bosalt(Degisim& d) {
+  if (ayar_.kira.isEmpty() && ayar_.kiraAnahtar.isEmpty() && ayar_.kod.isEmpty()) return;
+  ayar_.kira.clear();
+  ayar_.kiraAnahtar.clear();
+  ayar_.kod.clear();
+  ayar_.kodOnayi.clear();  // the released pairing's code gives no staff access either
+  ayar_.kasaAdres.clear();
+  d.degisti = d.yenidenBaglan = true;
+}
+
+void SahiplikYoklamasi::calintiUygula(const QString& firma, Degisim& d) {
+  if (!ayar_.calinti) {
+    gunluk(QStringLiteral("makine kayıp / çalıntı bildirildi, kilitlendi"));
+    ayar_.calinti = true;
+    ayar_.sahipli = true;
+    ayar_.firma = firma;
+    ayar_.gevsek = false;
+    d.degisti = true;
+  }
+  bosalt(d);
+}
+
+void SahiplikYoklamasi::sahipsizUygula(Degisim& d) {
+  if (!ayar_.sahipli && ayar_.engelFirma.isEmpty()) return;
+  gunluk(QStringLiteral("makinenin sahipliği bitti, VEK boşa çıktı"));
+  const bool sahipliydi = ayar_.sahipli;
+  ayar_.sahipli = false;
+  ayar_.firma.clear();
+  ayar_.engelFirma.clear();
+  d.degisti = true;
+  if (sahipliydi) bosalt(d);
+}
+
+void SahiplikYoklamasi::baskasininUygula(const QString& firma, Degisim& d) {
+  if (ayar_.engelFirma == firma && !ayar_.sahipli && !ayar_.tamam()) return;
+  gunluk(QStringLiteral("bu bilgisayar ") + firma +
+         QStringLiteral(" firmasına kayıtlı, kullanılamaz"));
+  ayar_.engelFirma = firma;
+  ayar_.sahipli = false;
+  ayar_.firma.clear();
+  d.degisti = true;
+  bosalt(d);
+}
+
+void SahiplikYoklamasi::sahipliUygula(const Json& cevap, const QString& firma, Degisim& d) {
+  if (!ayar_.sahipli || ayar_.firma != firma || !ayar_.engelFirma.isEmpty()) {
+    gunluk(QStringLiteral("makine ") + firma + QStringLiteral(" firmasına ait"));
+    ayar_.sahipli = true;
+    ayar_.firma = firma;
+    ayar_.engelFirma.clear();
+    d.degisti = true;
+  }
+  const auto it = cevap.find("kira");
+  const Json kira = it != cevap.end() && it->is_object() ? *it : Json();
+  const QString kiraId = metinBicimi(kira, "kiraId");
+  const QString kiraAnahtar = metinBicimi(kira, "anahtar");
+  if (kiraId.isEmpty() || kiraAnahtar.isEmpty()) {
+    bosalt(d);
+    return;
+  }
+  if (kiraId == ayar_.kira && kiraAnahtar == ayar_.kiraAnahtar) return;
+  const QString salon = metinBicimi(kira, "salon");
+  gunluk(QStringLiteral("kiralama ") + kiraId + QStringLiteral(" · ") + salon +
+         QStringLiteral(" kasasına kendiliğinden bağlanılıyor"));
+  ayar_.kira = kiraId;
+  ayar_.kiraAnahtar = kiraAnahtar;
+  ayar_.kod.clear();
+  ayar_.kodOnayi.clear();  // nor does the code of the salon paired before the rental
+  ayar_.kasaAdres.clear();
+  ayar_.salon = salon;
+  d.yenidenBaglan = d.degisti = true;
 }
 
 }  // namespace vek

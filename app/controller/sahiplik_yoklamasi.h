@@ -46,6 +46,18 @@ class SahiplikYoklamasi {
   std::optional<std::int64_t> sonSahiplikSorusuMs() const { return sonSahiplikSorusuMs_; }
 
  private:
+  // What an answer did: the settings changed; the pairing was released or replaced.
+  struct Degisim {
+    bool degisti = false;
+    bool yenidenBaglan = false;
+  };
+  void gunluk(const QString& s) const;
+  void bosalt(Degisim& d);  // the pairing goes: code, rental and address
+  void calintiUygula(const QString& firma, Degisim& d);
+  void sahipsizUygula(Degisim& d);
+  void baskasininUygula(const QString& firma, Degisim& d);
+  void sahipliUygula(const Json& cevap, const QString& firma, Degisim& d);
+
   Ayar& ayar_;
   Saat& saat_;
   KesuSahiplik* sahiplik_;

@@ -83,16 +83,16 @@ void KasaBaglantisi::datagramlariOku() {
     if (donustu) gonderen = QHostAddress(v4);
     const QString adres = gonderen.toString();
 
-    auto it = std::find_if(bulunanKasalar.begin(), bulunanKasalar.end(),
+    auto it = std::find_if(bulunanKasalar_.begin(), bulunanKasalar_.end(),
                            [&](const auto& k) { return k.first == adres; });
-    const bool yeni = it == bulunanKasalar.end();
+    const bool yeni = it == bulunanKasalar_.end();
     if (yeni) {
-      bulunanKasalar.emplace_back(adres, ilan->salon);
+      bulunanKasalar_.emplace_back(adres, ilan->salon);
       if (ekranda()) ciz();
     } else {
       it->second = ilan->salon;
     }
-    if (ayar_.kasaAdres.isEmpty() && ayar_.tamam() && !kanal_ && !baglaniyor) {
+    if (ayar_.kasaAdres.isEmpty() && ayar_.tamam() && !kanal_ && !baglaniyor_) {
       ayar_.kasaAdres = adres;  // reaches the file with the next write
       baglan();
     }
@@ -108,29 +108,29 @@ void KasaBaglantisi::yerelAdresleriOku() {
     return l;
   }();
   for (const QString& a : adresler) {
-    if (!yerelMi(a)) yerelAdresler.push_back(a);
+    if (!yerelMi(a)) yerelAdresler_.push_back(a);
   }
 }
 
 bool KasaBaglantisi::yerelMi(const QString& adres) const {
   const QString a = adres.trimmed();
-  return std::find(yerelAdresler.begin(), yerelAdresler.end(), a) != yerelAdresler.end();
+  return std::find(yerelAdresler_.begin(), yerelAdresler_.end(), a) != yerelAdresler_.end();
 }
 
 QString KasaBaglantisi::hedefAdres() const {
-  if (yedekAdres) return *yedekAdres;
+  if (yedekAdres_) return *yedekAdres_;
   if (!ayar_.kasaAdres.isEmpty()) return ayar_.kasaAdres;
-  if (bulunanKasalar.empty()) return {};
-  return bulunanKasalar.front().first;
+  if (bulunanKasalar_.empty()) return {};
+  return bulunanKasalar_.front().first;
 }
 
 // ---- connection ----
 
 void KasaBaglantisi::baglan() {
-  if (baglaniyor || kanal_) return;
+  if (baglaniyor_ || kanal_) return;
   if (!ayar_.tamam()) return;
-  if (ayar_.kiraAnahtar.isEmpty() && reddedilenKod && *reddedilenKod == ayar_.kod && redZamaniMs &&
-      saat_.monotonMs() - *redZamaniMs < kKodBeklemeMs) {
+  if (ayar_.kiraAnahtar.isEmpty() && reddedilenKod_ && *reddedilenKod_ == ayar_.kod &&
+      redZamaniMs_ && saat_.monotonMs() - *redZamaniMs_ < kKodBeklemeMs) {
     sonraTekrar();
     return;
   }
@@ -138,13 +138,13 @@ void KasaBaglantisi::baglan() {
 
   const QString hedef = hedefAdres();
   if (hedef.isEmpty()) {
-    baglantiUyarisi = araniyorMetni();
+    baglantiUyarisi_ = araniyorMetni();
     ciz();
     sonraTekrar();
     return;
   }
 
-  baglaniyor = true;
+  baglaniyor_ = true;
   auto* ws = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
   ws->setMaxAllowedIncomingFrameSize(kEnBuyukCerceve);
   ws->setMaxAllowedIncomingMessageSize(kEnBuyukCerceve);
@@ -167,7 +167,7 @@ void KasaBaglantisi::acildi(QWebSocket* ws, const QString& hedef) {
   deneme_ = nullptr;
   denemeSiniri_.iptal();
   ws->disconnect(this);
-  baglaniyor = false;
+  baglaniyor_ = false;
 
   if (kanal_ || hedefAdres() != hedef || !ayar_.tamam()) {
     // The target changed while this attempt ran: drop it and go for the new one. The
@@ -181,8 +181,8 @@ void KasaBaglantisi::acildi(QWebSocket* ws, const QString& hedef) {
   kanal_ = ws;
   reddedilenEslesme_.reset();
   sonBekliyor_ = false;
-  bagliAdres = hedef;
-  basarisizDeneme = 0;
+  bagliAdres_ = hedef;
+  basarisizDeneme_ = 0;
   ayikla(QStringLiteral("[vek] kasaya bağlandı: ") + hedef);
   ayar_.gunluk(QStringLiteral("bağlandı ") + hedef);
 
@@ -199,7 +199,7 @@ void KasaBaglantisi::acildi(QWebSocket* ws, const QString& hedef) {
 
   merhaba();
   if (ekranda()) {
-    baglantiUyarisi.reset();
+    baglantiUyarisi_.reset();
     ciz();
   }
 }
@@ -211,32 +211,32 @@ void KasaBaglantisi::basarisiz(QWebSocket* ws, const QString& hedef, const QStri
   ws->disconnect(this);
   ws->abort();
   ws->deleteLater();
-  baglaniyor = false;
+  baglaniyor_ = false;
 
   const QString satir = QStringLiteral("bağlanamadı ") + hedef + QStringLiteral(": ") + hata;
   ayikla(QStringLiteral("[vek] ") + satir);
   ayar_.gunluk(satir);
-  ++basarisizDeneme;
-  if (yedekAdres) {
-    yedekAdres.reset();  // back to the saved address
-  } else if (basarisizDeneme > 2) {
-    yedekAdres = yedekBul({ayar_.kasaAdres, ayar_.salon, ayar_.gevsek}, bulunanKasalar,
-                          reddedenKasalar, yerelAdresler);
-    if (yedekAdres) {
+  ++basarisizDeneme_;
+  if (yedekAdres_) {
+    yedekAdres_.reset();  // back to the saved address
+  } else if (basarisizDeneme_ > 2) {
+    yedekAdres_ = yedekBul({ayar_.kasaAdres, ayar_.salon, ayar_.gevsek}, bulunanKasalar_,
+                           reddedenKasalar_, yerelAdresler_);
+    if (yedekAdres_) {
       ayar_.gunluk(QStringLiteral("kasa ") + hedef +
-                   QStringLiteral(" adresinde yok, ağda bulunan ") + *yedekAdres +
+                   QStringLiteral(" adresinde yok, ağda bulunan ") + *yedekAdres_ +
                    QStringLiteral(" deneniyor"));
     }
   }
   if (ekranda()) {
-    baglantiUyarisi = yokMetni();
+    baglantiUyarisi_ = yokMetni();
     ciz();
   }
   sonraTekrar();
 }
 
 void KasaBaglantisi::sonraTekrar() {
-  const bool kiraRed = kiraRedZamaniMs && saat_.monotonMs() - *kiraRedZamaniMs < 30 * 1000;
+  const bool kiraRed = kiraRedZamaniMs_ && saat_.monotonMs() - *kiraRedZamaniMs_ < 30 * 1000;
   tekrar_.birKez(kiraRed ? 20 * 1000 : 3 * 1000, [this] { baglan(); });
 }
 
@@ -251,32 +251,32 @@ void KasaBaglantisi::reddedildi() {
 }
 
 void KasaBaglantisi::adresleriUnut() {
-  bagliAdres.clear();
-  yedekAdres.reset();
-  reddedenKasalar.clear();
+  bagliAdres_.clear();
+  yedekAdres_.reset();
+  reddedenKasalar_.clear();
 }
 
 void KasaBaglantisi::kodRedleriniUnut() {
-  basarisizDeneme = 0;
-  reddedilenKod.reset();
-  redZamaniMs.reset();
+  basarisizDeneme_ = 0;
+  reddedilenKod_.reset();
+  redZamaniMs_.reset();
 }
 
 void KasaBaglantisi::kodReddedildi(const QString& kod) {
-  reddedilenKod = kod;
-  redZamaniMs = saat_.monotonMs();
+  reddedilenKod_ = kod;
+  redZamaniMs_ = saat_.monotonMs();
 }
 
-void KasaBaglantisi::kiraReddedildi() { kiraRedZamaniMs = saat_.monotonMs(); }
+void KasaBaglantisi::kiraReddedildi() { kiraRedZamaniMs_ = saat_.monotonMs(); }
 
-void KasaBaglantisi::kiraRedUnut() { kiraRedZamaniMs.reset(); }
+void KasaBaglantisi::kiraRedUnut() { kiraRedZamaniMs_.reset(); }
 
-void KasaBaglantisi::yedegiUnut() { yedekAdres.reset(); }
+void KasaBaglantisi::yedegiUnut() { yedekAdres_.reset(); }
 
 bool KasaBaglantisi::yedekReddetti() {
-  if (!yedekAdres) return false;
-  reddedenKasalar.push_back(*yedekAdres);
-  yedekAdres.reset();
+  if (!yedekAdres_) return false;
+  reddedenKasalar_.push_back(*yedekAdres_);
+  yedekAdres_.reset();
   return true;
 }
 
@@ -284,7 +284,7 @@ void KasaBaglantisi::merhaba() {
   // A cashier that rejected this pairing and keeps the link open would otherwise get
   // it again every 4 seconds, and answer each with another rejection.
   if (reddedilenEslesme_ && *reddedilenEslesme_ == eslesme()) return;
-  sonMerhabaMs = saat_.monotonMs();
+  sonMerhabaMs_ = saat_.monotonMs();
   mesajlar::MerhabaBilgisi b;
   b.kod = ayar_.kod;
   b.kira = ayar_.kira;
@@ -308,7 +308,7 @@ void KasaBaglantisi::kuyrugaAl(const QString& metin) {
   // keep the clock and the screen from their turn; a flood beyond the cap drops the link.
   kuyruk_.push_back(metin);
   kuyrukBoyu_ += metin.size();
-  if (kuyruk_.size() > kuyrukSiniri || kuyrukBoyu_ > kEnBuyukCerceve) {
+  if (kuyruk_.size() > kuyrukSiniri_ || kuyrukBoyu_ > kEnBuyukCerceve) {
     ayar_.gunluk(QStringLiteral("bağlantı hatası: kasa çok hızlı mesaj gönderiyor"));
     kuyruguBosalt();  // a flood is not handled, not even up to the cap
     if (kanal_) {
@@ -380,7 +380,7 @@ void KasaBaglantisi::sonuIsle(QWebSocket* ws) {
   ws->deleteLater();
   if (olaylar_.koptu) olaylar_.koptu();
   if (!ekranda()) return;
-  if (!baglantiUyarisi) baglantiUyarisi = koptuMetni();
+  if (!baglantiUyarisi_) baglantiUyarisi_ = koptuMetni();
   ciz();
   sonraTekrar();
 }
@@ -417,7 +417,7 @@ void KasaBaglantisi::kapat() {
     d->abort();
     d->deleteLater();
   }
-  baglaniyor = false;
+  baglaniyor_ = false;
   kuyruguBosalt();
   sonBekliyor_ = false;
   if (QWebSocket* k = kanal_) {

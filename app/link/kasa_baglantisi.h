@@ -25,7 +25,7 @@ class Ayar;
 
 // The seat's one link to the cashier: discovery of cashiers on the network, the
 // connection attempts with their retries and fallback, the hello, sending, and the
-// end of a link. Fields are plain: the controller reads and resets them.
+// end of a link. The controller reads its state and changes it through what it learns.
 class KasaBaglantisi : public QObject {
   Q_OBJECT
  public:
@@ -84,30 +84,29 @@ class KasaBaglantisi : public QObject {
   void yedegiUnut();  // the fallback became the saved address
   // The fallback cashier rejected the seat: it is not tried again. False without one.
   bool yedekReddetti();
-  void uyariAyarla(std::optional<QString> uyari) { baglantiUyarisi = std::move(uyari); }
+  void uyariAyarla(std::optional<QString> uyari) { baglantiUyarisi_ = std::move(uyari); }
 
   bool bagli() const { return kanal_ != nullptr; }
   QWebSocket* kanal() const { return kanal_; }
   quint16 kesifPortu() const;  // the bound port, 0 when discovery is off
 
-  // Discovery (fields of the cashier list and the fallback).
-  BulunanKasalar bulunanKasalar;
-  std::vector<QString> yerelAdresler{QStringLiteral("127.0.0.1"), QStringLiteral("localhost")};
-  std::optional<QString> yedekAdres;
-  std::vector<QString> reddedenKasalar;
-  int basarisizDeneme = 0;
-
+  // Discovery: the cashiers found on the network and the fallback among them.
+  const BulunanKasalar& bulunanKasalar() const { return bulunanKasalar_; }
+  const std::optional<QString>& yedekAdres() const { return yedekAdres_; }
+  // Fallbacks that rejected the seat: never tried again.
+  const std::vector<QString>& reddedenKasalar() const { return reddedenKasalar_; }
+  int basarisizDeneme() const { return basarisizDeneme_; }
+  // Tries the address as the fallback from the next attempt on (tests, tools).
+  void yedekKullan(const QString& adres) { yedekAdres_ = adres; }
   // Frames of the current link waiting to be handled; more drop the link as a flood.
-  std::size_t kuyrukSiniri = kKuyrukSiniri;
+  void kuyrukSiniriAyarla(std::size_t sinir) { kuyrukSiniri_ = sinir; }
 
   // Connection.
-  bool baglaniyor = false;
-  QString bagliAdres;
-  std::optional<std::int64_t> sonMerhabaMs;
-  std::optional<QString> baglantiUyarisi;
-  std::optional<QString> reddedilenKod;
-  std::optional<std::int64_t> redZamaniMs;
-  std::optional<std::int64_t> kiraRedZamaniMs;
+  bool baglaniyor() const { return baglaniyor_; }
+  const QString& bagliAdres() const { return bagliAdres_; }
+  std::optional<std::int64_t> sonMerhabaMs() const { return sonMerhabaMs_; }
+  const std::optional<QString>& baglantiUyarisi() const { return baglantiUyarisi_; }
+  const std::optional<QString>& reddedilenKod() const { return reddedilenKod_; }
 
   // Texts of the warning line.
   static QString araniyorMetni();
@@ -143,6 +142,20 @@ class KasaBaglantisi : public QObject {
   bool islemeBekliyor_ = false;
   bool sonBekliyor_ = false;                  // the link ended; its queued frames come first
   std::optional<QString> reddedilenEslesme_;  // rejected on the current link
+
+  BulunanKasalar bulunanKasalar_;
+  std::vector<QString> yerelAdresler_{QStringLiteral("127.0.0.1"), QStringLiteral("localhost")};
+  std::optional<QString> yedekAdres_;
+  std::vector<QString> reddedenKasalar_;
+  int basarisizDeneme_ = 0;
+  std::size_t kuyrukSiniri_ = kKuyrukSiniri;
+  bool baglaniyor_ = false;
+  QString bagliAdres_;
+  std::optional<std::int64_t> sonMerhabaMs_;
+  std::optional<QString> baglantiUyarisi_;
+  std::optional<QString> reddedilenKod_;
+  std::optional<std::int64_t> redZamaniMs_;
+  std::optional<std::int64_t> kiraRedZamaniMs_;
 };
 
 }  // namespace vek

@@ -317,7 +317,7 @@ TEST_F(DenetleyiciTest, YeniKodYalnizcaAltiKarakter) {
 
 TEST_F(DenetleyiciTest, TanimsizVeBozukCercevelerBirSeyDegistirmez) {
   durum({{"durum", "kilitli"}, {"masa", "M1"}});
-  const auto once = *s_->oturum().durum;
+  const auto once = *s_->oturum().durum();
   // A record nested this deep used to be taken whole, and copying it overflowed the stack.
   const std::string derin = R"({"tip":"durum","durum":)" + std::string(500'000, '[') +
                             std::string(500'000, ']') + "}";
@@ -327,7 +327,7 @@ TEST_F(DenetleyiciTest, TanimsizVeBozukCercevelerBirSeyDegistirmez) {
         std::string(R"({"tip":7})"), std::string(), derin}) {
     s_->mesaj(QString::fromStdString(metin));
   }
-  EXPECT_EQ(*s_->oturum().durum, once);
+  EXPECT_EQ(*s_->oturum().durum(), once);
   EXPECT_FALSE(s_->oturumSaati().bakimBitisMs());
 }
 

@@ -197,7 +197,7 @@ TEST_F(EylemTest, KurulumdaYazilanKodCevrimdisiYetkiVermez) {
     return s.serverPort();
   }();
   k.onKaydet(QStringLiteral("127.0.0.1:%1").arg(olu), "111111", false);
-  ASSERT_TRUE(bekle([&] { return s_->baglanti().basarisizDeneme > 0; }));
+  ASSERT_TRUE(bekle([&] { return s_->baglanti().basarisizDeneme() > 0; }));
   ASSERT_FALSE(s_->baglanti().bagli());
   EXPECT_EQ(ayar_.kod, "111111");
 
@@ -340,8 +340,8 @@ TEST_F(EylemTest, EslesmeKaydiBaglantiyiYenidenKurar) {
   test::SahteKasa yeni;
   auto k = std::get<KilitGirdileri>(s_->ekranTanimi());
   s_->kaydet(yeni.adres(), "654321", true);
-  EXPECT_FALSE(s_->oturum().durum);
-  EXPECT_EQ(s_->baglanti().baglantiUyarisi, std::nullopt);
+  EXPECT_FALSE(s_->oturum().durum());
+  EXPECT_EQ(s_->baglanti().baglantiUyarisi(), std::nullopt);
   ASSERT_TRUE(bekle([&] { return !yeni.tipi("merhaba").empty(); }));
   EXPECT_EQ(yeni.tipi("merhaba").front()["kod"], "654321");
   const Ayar okunan = Ayar::oku(ortam_);

@@ -54,7 +54,7 @@ class DenetleyiciDuzenegi : public ::testing::Test {
     kayit["tip"] = "durum";
     const auto once = cizim_;
     kasa_.gonder(kayit);
-    ASSERT_TRUE(bekle([&] { return cizim_ > once && s_->oturum().durum; }));
+    ASSERT_TRUE(bekle([&] { return cizim_ > once && s_->oturum().durum(); }));
   }
   QStringList gunluk() const {
     QFile f(tmp_.path() + "/tarvento_vek/baglanti.log");

@@ -61,7 +61,8 @@ TEST(KasaSimUcUca, BulurBaglanirVeOturumuIzler) {
   s.baslat();
 
   // Found by its datagram, connected, greeted, first record taken.
-  ASSERT_TRUE(bekle([&] { return s.oturum().durum.has_value(); }, 10000)) << kasa.cikti().toStdString();
+  ASSERT_TRUE(bekle([&] { return s.oturum().durum().has_value(); }, 10000))
+      << kasa.cikti().toStdString();
   EXPECT_EQ(ayar.kasaAdres, "127.0.0.1");
   EXPECT_TRUE(kasa.cikti().contains(R"(<< {"tip":"merhaba","kod":"123456","cihaz":"masa-e2e")"));
   EXPECT_EQ(s.gorunum(), Gorunum::kilit);
@@ -142,7 +143,7 @@ TEST(KasaSimUcUca, KurulumdaYazilanKodCevrimdisiYetkiVermez) {
   h.arayuz = &dialog;
   AnaEkranState s(std::move(h));
   s.baslat();
-  ASSERT_TRUE(bekle([&] { return s.oturum().durum.has_value(); }, 10000))
+  ASSERT_TRUE(bekle([&] { return s.oturum().durum().has_value(); }, 10000))
       << kasa->cikti().toStdString();
 
   // The salon's cashier now wants another code: the seat is refused and shows setup.
@@ -154,7 +155,7 @@ TEST(KasaSimUcUca, KurulumdaYazilanKodCevrimdisiYetkiVermez) {
   ASSERT_FALSE(kurulum.yetkiliAyar);
   kurulum.onKaydet(QStringLiteral("127.0.0.1:9"), QStringLiteral("111111"), false);
   kasa.reset();
-  ASSERT_TRUE(bekle([&] { return s.baglanti().basarisizDeneme > 0; }, 10000));
+  ASSERT_TRUE(bekle([&] { return s.baglanti().basarisizDeneme() > 0; }, 10000));
   ASSERT_FALSE(s.baglanti().bagli());
   ASSERT_EQ(s.gorunum(), Gorunum::kilit);
 

@@ -99,27 +99,27 @@ TEST_F(BaglantiTest, MerhabaIlkDurumaKadarDortSaniyedeBir) {
 TEST_F(BaglantiTest, AdresYokkenArarVeDuyurulanKasayaBaglanir) {
   ayar_.kod = "123456";
   baslat();
-  EXPECT_EQ(s_->baglanti().baglantiUyarisi, KasaBaglantisi::araniyorMetni());
+  EXPECT_EQ(s_->baglanti().baglantiUyarisi(), KasaBaglantisi::araniyorMetni());
   // A datagram from a cashier makes its sender the address and connects at once.
   test::SahteKasa kasa;
   duyur("127.0.0.2", R"({"tarvento":1,"salon":"Mavi"})");
-  ASSERT_TRUE(bekle([&] { return !s_->baglanti().bulunanKasalar.empty(); }));
-  EXPECT_EQ(s_->baglanti().bulunanKasalar.front(),
+  ASSERT_TRUE(bekle([&] { return !s_->baglanti().bulunanKasalar().empty(); }));
+  EXPECT_EQ(s_->baglanti().bulunanKasalar().front(),
             std::make_pair(QString("127.0.0.2"), QString("Mavi")));
   EXPECT_EQ(ayar_.kasaAdres, "127.0.0.2");
   // A second datagram renames in place and starts nothing new while an attempt runs.
   duyur("127.0.0.2", R"({"tarvento":1,"salon":"Yeşil"})");
-  ASSERT_TRUE(bekle([&] { return s_->baglanti().bulunanKasalar.front().second == "Yeşil"; }));
-  EXPECT_EQ(s_->baglanti().bulunanKasalar.size(), 1u);
+  ASSERT_TRUE(bekle([&] { return s_->baglanti().bulunanKasalar().front().second == "Yeşil"; }));
+  EXPECT_EQ(s_->baglanti().bulunanKasalar().size(), 1u);
 }
 
 TEST_F(BaglantiTest, EksikAyarlaDuyuruKaydedilirAmaBaglanmaz) {
   baslat();
   EXPECT_EQ(s_->gorunum(), Gorunum::kurulum);
   duyur("127.0.0.2", R"({"tarvento":1})");
-  ASSERT_TRUE(bekle([&] { return !s_->baglanti().bulunanKasalar.empty(); }));
+  ASSERT_TRUE(bekle([&] { return !s_->baglanti().bulunanKasalar().empty(); }));
   EXPECT_TRUE(ayar_.kasaAdres.isEmpty());
-  EXPECT_FALSE(s_->baglanti().baglaniyor);
+  EXPECT_FALSE(s_->baglanti().baglaniyor());
 }
 
 TEST_F(BaglantiTest, BasarisizliktaYedekSirasi) {
@@ -128,12 +128,12 @@ TEST_F(BaglantiTest, BasarisizliktaYedekSirasi) {
   ayar_.gevsek = true;
   baslat();
   duyur("127.0.0.2", R"({"tarvento":1})");  // heard; nobody answers there either
-  ASSERT_TRUE(bekle([&] { return !s_->baglanti().bulunanKasalar.empty(); }));
+  ASSERT_TRUE(bekle([&] { return !s_->baglanti().bulunanKasalar().empty(); }));
   QStringList hedefler;
   for (int i = 0; i < 6; ++i) {
     ASSERT_TRUE(bekle([&] { return baglanamadi() == i + 1; }, 5000)) << i;
     hedefler << gunluk().filter("bağlanamadı ").last().section(u' ', 1, 1).chopped(1);
-    EXPECT_EQ(s_->baglanti().baglantiUyarisi, KasaBaglantisi::yokMetni());
+    EXPECT_EQ(s_->baglanti().baglantiUyarisi(), KasaBaglantisi::yokMetni());
     ilerle(2999);
     EXPECT_EQ(baglanamadi(), i + 1);  // not before three seconds
     ilerle(1);
@@ -148,13 +148,13 @@ TEST_F(BaglantiTest, ReddedilenKodOnDakikaDenenmez) {
   kasa_.gonder({{"tip", "hata"}, {"mesaj", "Kod geçersiz."}});
   ASSERT_TRUE(bekle([&] { return s_->kurulumGerekli(); }));
   EXPECT_EQ(s_->gorunum(), Gorunum::kurulum);
-  EXPECT_EQ(s_->baglanti().baglantiUyarisi, QString("Kod geçersiz."));
+  EXPECT_EQ(s_->baglanti().baglantiUyarisi(), QString("Kod geçersiz."));
   EXPECT_TRUE(s_->baglanti().bagli());  // the seat does not close the link itself
   EXPECT_TRUE(gunluk().contains("kasa reddetti: Kod geçersiz."));
 
   kasa_.kapat(QWebSocketProtocol::CloseCodeNormal, "bitti");
   ASSERT_TRUE(bekle([&] { return !s_->baglanti().bagli(); }));
-  EXPECT_EQ(s_->baglanti().baglantiUyarisi, QString("Kod geçersiz."));  // the rejection stays
+  EXPECT_EQ(s_->baglanti().baglantiUyarisi(), QString("Kod geçersiz."));  // the rejection stays
   for (int t = 0; t < 199; ++t) ilerle(3000);
   bekle([] { return false; }, 100);
   EXPECT_EQ(kasa_.baglantiSayisi, 1);
@@ -166,7 +166,7 @@ TEST_F(BaglantiTest, YeniKodHemenDenenir) {
   bagla();
   kasa_.gonder({{"tip", "hata"}});
   ASSERT_TRUE(bekle([&] { return s_->kurulumGerekli(); }));
-  EXPECT_EQ(s_->baglanti().baglantiUyarisi, QString("Kasa bağlantıyı reddetti."));
+  EXPECT_EQ(s_->baglanti().baglantiUyarisi(), QString("Kasa bağlantıyı reddetti."));
   kasa_.kopar();
   ASSERT_TRUE(bekle([&] { return !s_->baglanti().bagli(); }));
   ayar_.kod = "654321";
@@ -196,7 +196,7 @@ TEST_F(BaglantiTest, HedefiDegisenBaglantiKapatilir) {
   baslat();
   ayar_.kasaAdres = yeni.adres();  // changed while the attempt runs
   ASSERT_TRUE(bekle([&] { return yeni.baglantiSayisi == 1 && s_->baglanti().bagli(); }));
-  EXPECT_EQ(s_->baglanti().bagliAdres, yeni.adres());
+  EXPECT_EQ(s_->baglanti().bagliAdres(), yeni.adres());
   EXPECT_TRUE(kasa_.tipi("merhaba").empty());
 }
 
@@ -204,7 +204,7 @@ TEST_F(BaglantiTest, EslesmesiBirakilanDenemeMerhabaGondermez) {
   kodlaEslestir(kasa_.adres());
   baslat();
   ayar_.kod.clear();  // e.g. the ownership service released the pairing meanwhile
-  ASSERT_TRUE(bekle([&] { return kasa_.baglantiSayisi >= 1 && !s_->baglanti().baglaniyor; }));
+  ASSERT_TRUE(bekle([&] { return kasa_.baglantiSayisi >= 1 && !s_->baglanti().baglaniyor(); }));
   test::bekle([] { return false; }, 200);
   EXPECT_TRUE(kasa_.tipi("merhaba").empty());
   EXPECT_FALSE(s_->baglanti().bagli());
@@ -218,7 +218,7 @@ TEST_F(BaglantiTest, KopunceKayitVeSayimSurer) {
   kasa_.kapat(QWebSocketProtocol::CloseCodeGoingAway, "kasa kapanıyor");
   ASSERT_TRUE(bekle([&] { return !s_->baglanti().bagli(); }));
   EXPECT_TRUE(gunluk().contains("koptu kod=1001 neden=kasa kapanıyor durum=acik"));
-  EXPECT_EQ(s_->baglanti().baglantiUyarisi, KasaBaglantisi::koptuMetni());
+  EXPECT_EQ(s_->baglanti().baglantiUyarisi(), KasaBaglantisi::koptuMetni());
   ilerle(3000);
   ASSERT_TRUE(bekle([&] { return kasa_.baglantiSayisi == 2 && s_->baglanti().bagli(); }));
   ilerle(7000);
@@ -265,8 +265,8 @@ TEST_F(BaglantiTest, KapanistanOnceGelenCercevelerIslenir) {
        [](AnaEkranState& s, const Ayar&) {
          EXPECT_TRUE(s.kurulumGerekli());
          EXPECT_EQ(s.gorunum(), Gorunum::kurulum);
-         EXPECT_EQ(s.baglanti().baglantiUyarisi, QString("Kod geçersiz."));
-         EXPECT_EQ(s.baglanti().reddedilenKod, QString("123456"));  // the 600 s pause
+         EXPECT_EQ(s.baglanti().baglantiUyarisi(), QString("Kod geçersiz."));
+         EXPECT_EQ(s.baglanti().reddedilenKod(), QString("123456"));  // the 600 s pause
        },
        "durum=null"},
       {"yeniKod",
@@ -276,8 +276,8 @@ TEST_F(BaglantiTest, KapanistanOnceGelenCercevelerIslenir) {
       {"yedek kasanın hatası",
        {{{"tip", "hata"}}},
        [](AnaEkranState& s, const Ayar&) {
-         EXPECT_EQ(s.baglanti().reddedenKasalar.size(), 1u);  // never tried again
-         EXPECT_FALSE(s.baglanti().yedekAdres);
+         EXPECT_EQ(s.baglanti().reddedenKasalar().size(), 1u);  // never tried again
+         EXPECT_FALSE(s.baglanti().yedekAdres());
          EXPECT_FALSE(s.kurulumGerekli());
        },
        "durum=null",
@@ -298,7 +298,7 @@ TEST_F(BaglantiTest, KapanistanOnceGelenCercevelerIslenir) {
       }
       baslat();
       if (d.yedek) {
-        s_->baglanti().yedekAdres = kasa.adres();
+        s_->baglanti().yedekKullan(kasa.adres());
         s_->baglanti().baglan();
       }
       ASSERT_TRUE(bekle([&] { return !kasa.tipi("merhaba").empty(); }));
@@ -352,8 +352,8 @@ TEST_F(BaglantiTest, MasaninKapattigiBaglantiNedeniyleYazilir) {
        },
        [](AnaEkranState& s, test::SahteKasa& k) {
          k.gonder({{"tip", "durum"}, {"durum", "kilitli"}});
-         ASSERT_TRUE(bekle([&] { return s.oturum().durum.has_value(); }));
-         s.baglanti().kuyrukSiniri = 5;
+         ASSERT_TRUE(bekle([&] { return s.oturum().durum().has_value(); }));
+         s.baglanti().kuyrukSiniriAyarla(5);
          for (int i = 0; i < 50; ++i) k.gonder({{"tip", "sel"}});
        },
        "koptu kod=null neden=masa kapattı: kasa çok hızlı mesaj gönderiyor durum=kilitli"},
@@ -365,7 +365,7 @@ TEST_F(BaglantiTest, MasaninKapattigiBaglantiNedeniyleYazilir) {
     ayar_ = Ayar::oku(ortam_);
     d.ayarla(ayar_, kasa.adres());
     baslat();
-    if (ayar_.kasaAdres.isEmpty()) s_->baglanti().yedekAdres = kasa.adres();
+    if (ayar_.kasaAdres.isEmpty()) s_->baglanti().yedekKullan(kasa.adres());
     s_->baglanti().baglan();
     ASSERT_TRUE(bekle([&] { return !kasa.tipi("merhaba").empty(); }));
     d.bitir(*s_, kasa);

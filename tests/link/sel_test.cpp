@@ -75,7 +75,7 @@ TEST(Sel, CerceveSeliSaatiAksatmaz) {
   QObject::connect(&s, &AnaEkranState::degisti, [&] { ++tikler; });
   s.baslat();
   // Connected once; the flood may well get the link dropped right after.
-  ASSERT_TRUE(test::bekle([&] { return !s.baglanti().bagliAdres.isEmpty(); }));
+  ASSERT_TRUE(test::bekle([&] { return !s.baglanti().bagliAdres().isEmpty(); }));
   tikler = 0;
   test::bekle([&] { return sel.isFinished(); }, 8000);
   EXPECT_GT(sel.gonderilen.load(), 10000);

@@ -99,9 +99,9 @@ TEST_F(SahiplikTest, SahipliKirasizKodluKoltuguBosaltir) {
       {{"durum", "sahipli"}, {"firma", "Hız Sim"}, {"makine", "Sim 3"}});
   EXPECT_TRUE(ayar_.sahipli);
   EXPECT_TRUE(ayar_.kod.isEmpty());
-  EXPECT_FALSE(s_->oturum().durum);
+  EXPECT_FALSE(s_->oturum().durum());
   EXPECT_FALSE(s_->baglanti().bagli());
-  EXPECT_FALSE(s_->baglanti().baglaniyor);  // incomplete now: no new attempt
+  EXPECT_FALSE(s_->baglanti().baglaniyor());  // incomplete now: no new attempt
   EXPECT_EQ(s_->gorunum(), Gorunum::kurulum);
   EXPECT_EQ(std::get<KurulumGirdileri>(s_->ekranTanimi()).firmaKutusu.makineAdi, "Sim 3");
   EXPECT_TRUE(gunluk().filter("koptu").isEmpty());
@@ -116,7 +116,7 @@ TEST_F(SahiplikTest, YeniKiraKiraAnahtariylaBaglanir) {
   EXPECT_EQ(ayar_.kiraAnahtar, "ra");
   EXPECT_EQ(ayar_.salon, "Mavi");
   EXPECT_TRUE(ayar_.kasaAdres.isEmpty());
-  EXPECT_FALSE(s_->oturum().durum);
+  EXPECT_FALSE(s_->oturum().durum());
   EXPECT_TRUE(gunluk().contains("KESU: kiralama k1 · Mavi kasasına kendiliğinden bağlanılıyor"));
   // The same rental again changes nothing and does not reconnect.
   const auto yazilan = Ayar::oku(ortam_);

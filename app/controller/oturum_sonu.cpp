@@ -1,7 +1,10 @@
-// The end of a session: what the seat user started is ended (the platform's clean-up)
-// and the selections emptied before the lock takes the next customer's input.
-#include "ana_ekran_state.h"
+#include "oturum_sonu.h"
 
+#include "oturum_durumu.h"
+
+#include "app/controller/platform/oturum_temizligi.h"
+#include "app/controller/platform/yerel_kilit.h"
+#include "app/core/ayar.h"
 #include "app/core/ayikla.h"
 #include "app/core/guvenli_dosya.h"
 
@@ -19,15 +22,38 @@ bool oturumSuruyor(const QString& durumAdi) {
 
 }  // namespace
 
-QString AnaEkranState::kilitIziDosyasi() const {
+OturumSonu::OturumSonu(Ayar& ayar, Saat& saat, YerelKilit& yerelKilit, OturumTemizligi& temizlik,
+                       bool platformTemizligi, Olaylar olaylar)
+    : ayar_(ayar),
+      saat_(saat),
+      yerelKilit_(yerelKilit),
+      temizlik_(temizlik),
+      platformTemizligi_(platformTemizligi),
+      olaylar_(std::move(olaylar)),
+      temizlikZamanlayici_(&saat) {}
+
+void OturumSonu::baslat() {
+  // The display went while a lock view was up (a customer may have cut the client off
+  // it): what runs may be theirs.
+  kilitIzi_ = guvenliDosya::oku(kilitIziDosyasi(), 16).value_or(QByteArray()).trimmed() == "1";
+  if (*kilitIzi_) {
+    ayar_.gunluk(QStringLiteral("kilit ekrandayken istemci kapanmıştı: oturum temizliği"));
+    acilisTemizligi_ = true;
+    temizlikBaslat();
+  }
+}
+
+void OturumSonu::durdur() { temizlikZamanlayici_.iptal(); }
+
+QString OturumSonu::kilitIziDosyasi() const {
   const QString ayar = ayar_.ayarDosyasi();
   if (ayar.isEmpty()) return {};
   return QFileInfo(ayar).absolutePath() + QStringLiteral("/kilit_izi");
 }
 
-void AnaEkranState::kilitIziYaz(Gorunum v) {
+void OturumSonu::kilitIziYaz(Gorunum v, bool kayitVar) {
   std::optional<bool> iz;
-  if (v == Gorunum::kilit && oturum_.durum) iz = true;
+  if (v == Gorunum::kilit && kayitVar) iz = true;
   if (oturumda(v) || v == Gorunum::bakim) iz = false;
   if (!iz || iz == kilitIzi_) return;
   kilitIzi_ = iz;
@@ -37,7 +63,7 @@ void AnaEkranState::kilitIziYaz(Gorunum v) {
   }
 }
 
-void AnaEkranState::oturumBittiyseTemizle(const protokol::DurumKaydi& kayit) {
+void OturumSonu::oturumBittiyseTemizle(const protokol::DurumKaydi& kayit) {
   OturumDurumu yeni(saat_);
   yeni.kabulEt(kayit);
   const QString ad = yeni.durumAdi();
@@ -50,9 +76,9 @@ void AnaEkranState::oturumBittiyseTemizle(const protokol::DurumKaydi& kayit) {
   temizlikBaslat();
 }
 
-void AnaEkranState::savasanVar(const QString& neden) {
+void OturumSonu::savasanVar(const QString& neden, Gorunum gorunum) {
   // In a session the desktop is the customer's; maintenance is the staff's.
-  if (oturumda(gorunum_) || gorunum_ == Gorunum::bakim) {
+  if (oturumda(gorunum) || gorunum == Gorunum::bakim) {
     ayikla(QStringLiteral("[vek] kilitle savaşan program, kilit ekranda değil: ") + neden);
     return;
   }
@@ -60,7 +86,7 @@ void AnaEkranState::savasanVar(const QString& neden) {
   temizlikBaslat();
 }
 
-void AnaEkranState::temizlikBaslat() {
+void OturumSonu::temizlikBaslat() {
   yerelKilit_.secimleriTemizle();
   if (temizlikSuruyor_) {
     temizlikTekrar_ = true;  // what started meanwhile is ended by one more run
@@ -75,10 +101,10 @@ void AnaEkranState::temizlikBaslat() {
     ayar_.gunluk(QStringLiteral("oturum temizliği 10 saniyede bitmedi, beklenmeden devam edildi"));
     temizlikBitti();
   });
-  if (ekranda_) emit degisti();
+  olaylar_.degisti();
   temizlik_.temizle([this, canli, no](OturumTemizligi::Sonuc s) {
     if (canli.expired() || no != temizlikNo_ || !temizlikSuruyor_) return;
-    if (!h_.temizlik) {
+    if (!platformTemizligi_) {
       // No platform clean-up: nothing was ended, nothing to tell staff.
     } else if (!s.hata.isEmpty()) {
       ayar_.gunluk(QStringLiteral("oturum temizliği yapılamadı: ") + s.hata);
@@ -91,10 +117,10 @@ void AnaEkranState::temizlikBaslat() {
   });
 }
 
-void AnaEkranState::temizlikBitti() {
+void OturumSonu::temizlikBitti() {
   temizlikSuruyor_ = false;
   temizlikZamanlayici_.iptal();
-  if (ekranda_) emit degisti();
+  olaylar_.degisti();
   if (temizlikTekrar_) {
     temizlikTekrar_ = false;
     temizlikBaslat();
