@@ -203,9 +203,19 @@ void AnaEkranState::gorunumuAyarla() {
   pencereGorunumu_ = v;
   // The desktop was free for staff: the lock takes it back clean.
   if (onceki == Gorunum::bakim && v == Gorunum::kilit) oturumSonu_.temizlikBaslat();
-  koruma_->duzenle(onceki, v);
-  korumaUygula();
-  if (ekranda_) emit degisti();
+  // The window at its new place at once; the rest after the window system has
+  // answered, so that the new view's first frame goes out before it. A newer view by
+  // then does the rest itself.
+  koruma_->yerlestir(onceki, v);
+  QMetaObject::invokeMethod(
+      this,
+      [this, onceki, v] {
+        if (pencereGorunumu_ != v) return;
+        koruma_->tamamla(onceki, v);
+        korumaUygula();
+        if (ekranda_) emit degisti();
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace vek

@@ -110,11 +110,15 @@ QList<QRect> PencereKorumasi::ortuAlanlari() const {
 QRect PencereKorumasi::yanPanel(const QRect& d) { return olculer::yanPanel(d); }
 
 void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v) {
+  yerlestir(onceki, v);
+  tamamla(onceki, v);
+}
+
+void PencereKorumasi::yerlestir(std::optional<Gorunum> onceki, Gorunum v) {
   const bool gevsek = gevsek_();
   if (v == Gorunum::kilit && onceki && oturumda(*onceki) && !gevsek) kilit_.oyunuIndir();
   const GorunumDuzeni d = gorunumDuzeni(v, gevsek);
-  const QRect gorunur = gorunurAlan();
-  const QRect yer = yeri(d, ekranAlani(), gorunur);
+  const QRect yer = yeri(d, ekranAlani(), gorunurAlan());
   // The window takes the view's place first, so that the new view is never shown at
   // the old place; floating first, the window manager has no resize of its own left.
   if (d.tur == Tur::kilit) {
@@ -123,8 +127,15 @@ void PencereKorumasi::duzenle(std::optional<Gorunum> onceki, Gorunum v) {
     yapildi(pencere_.yuzdur(d.tur == Tur::yuzen, yer));
   }
   // Every monitor is free again as soon as the view leaves full screen.
+  if (d.yer != Yer::tamEkran) yapildi(pencere_.ortuler({}, false));
+}
+
+void PencereKorumasi::tamamla(std::optional<Gorunum> onceki, Gorunum v) {
+  const bool gevsek = gevsek_();
+  const GorunumDuzeni d = gorunumDuzeni(v, gevsek);
+  const QRect gorunur = gorunurAlan();
+  const QRect yer = yeri(d, ekranAlani(), gorunur);
   const bool tam = d.yer == Yer::tamEkran;
-  if (!tam) yapildi(pencere_.ortuler({}, false));
   yapildi(pencere_.boyutlanabilir(d.boyutlanabilir));
   yapildi(pencere_.tasinabilir(d.tasinabilir));
   yapildi(pencere_.hepUstte());

@@ -28,6 +28,11 @@ class PencereKorumasi {
 
   // Arranges the window for a changed view.
   void duzenle(std::optional<Gorunum> onceki, Gorunum yeni);
+  // The same in two halves: the window at the new view's place, and the rest (its
+  // settings, the covers, the focus), which may wait for the window system's answer
+  // to the first.
+  void yerlestir(std::optional<Gorunum> onceki, Gorunum yeni);
+  void tamamla(std::optional<Gorunum> onceki, Gorunum yeni);
   void korumaUygula(Gorunum gorunum, std::optional<Gorunum> pencereGorunumu);
   void kilidiOneGetir();
   void kilitBoyutunuKoru(std::optional<Gorunum> pencereGorunumu);

@@ -246,6 +246,7 @@ TEST_F(EkranDegisimiTest, DegisimDalgasiBirKezYerlestirir) {
     h.ekranlar = &ekranlar_;
   });
   ASSERT_TRUE(ekranlar_.dinleyici);
+  QCoreApplication::processEvents();  // the rest of the arrangement comes from the event loop
   ASSERT_TRUE(pencere_.kayit.contains("sinirlar(0,0,1920,1080)"));
   pencere_.kayit.clear();
   ekranlar_.liste = {monitor(QRect(0, 0, 1920, 1080), false),
