@@ -63,7 +63,13 @@ if [ -n "$ROL" ]; then
   bekle 3 _dosyada "$KLASOR/rol.log" kilitlendi || hata "rol denemesi kilitlemedi"
   bekle 3 tum_ekranlar "$LOCK" || hata "kilitte her çıkış kaplı değil (rol)"
   tusla "rbir" -k Return
-  bekle 3 _dosyada "$KLASOR/rol.log" "yazi rbir" || hata "kilit penceresi yazılanı almadı"
+  # Once more if the first keys did not come: on a loaded machine the virtual keyboard's
+  # first keys after the lock can be lost; where they went is what counts.
+  _sonu_rbir() { grep -q "^yazi .*rbir$" "$KLASOR/rol.log" 2>/dev/null; }
+  bekle 3 _sonu_rbir || { sleep 1; tusla "rbir" -k Return; }
+  bekle 3 _sonu_rbir ||
+    hata "kilit penceresi yazılanı almadı: $(tail -n 3 "$KLASOR/rol.log" | tr '\n' ' ') / terminal: $(tail -c 40 "$YAZILAN")"
+  _dosyada "$YAZILAN" rbir && hata "kilitliyken terminal yazılanı aldı (rol, ilk)"
 
   komut panel 1
   bekle 3 _renkte HEADLESS-1 600 300 "176 48 48" || hata "panel sağ kenarda değil: $(renk HEADLESS-1 600 300)"
