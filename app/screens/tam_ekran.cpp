@@ -6,10 +6,12 @@
 #include "app/screens/kit/tuval.h"
 #include "app/screens/kit/yetkili_simgesi.h"
 
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -21,15 +23,6 @@ constexpr std::array<QPointF, 5> kYol{QPointF(90, 110), QPointF(710, 180), QPoin
                                       QPointF(270, 530), QPointF(90, 110)};
 
 qreal dongu(qint64 ms, qreal saniye) { return std::fmod(ms / (saniye * 1000.0), 1.0); }
-
-// The logo's group opacity over the known background, baked into opaque colours.
-QColor karisim(qreal oran) {
-  const QColor& a = tema::kKabukArka;
-  const QColor& b = tema::kLogo;
-  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * oran,
-                          a.greenF() + (b.greenF() - a.greenF()) * oran,
-                          a.blueF() + (b.blueF() - a.blueF()) * oran);
-}
 
 Etiket::Bicim seritBicimi() {
   Etiket::Bicim b = Etiket::Bicim::yazidan(tema::yazilar::kUyariSeridi);
@@ -137,7 +130,8 @@ void TamEkran::yerlestir() {
           .translated(koken));
   simge_->raise();
 
-  halka_ = QPixmap();
+  halka_.clear();
+  halkaBoyutu_ = {};
   katmanlariKonumla();
   update();
   if (!qFuzzyCompare(eski, olcek_)) emit olcekDegisti(olcek_);
@@ -165,23 +159,56 @@ void TamEkran::kare() {
 void TamEkran::halkaHazirla() {
   const qreal dpr = devicePixelRatioF();
   const int kenar = logoAlani_.width();
-  halka_ = QPixmap(QSize(kenar, kenar) * dpr);
-  halka_.setDevicePixelRatio(dpr);
-  halka_.fill(tema::kKabukArka);
-  QPainter p(&halka_);
-  LogoBoya::halkaBoya(p, kenar, karisim(tema::kLogoOpakligi * LogoBoya::kHalkaAlfa / 255.0));
+  QImage resim(QSize(kenar, kenar) * dpr, QImage::Format_RGB32);
+  resim.setDevicePixelRatio(dpr);
+  resim.fill(tema::kKabukArka);
+  {
+    QPainter p(&resim);
+    LogoBoya::halkaBoya(p, kenar, LogoBoya::kabuktaRenk(tema::kLogoOpakligi * LogoBoya::kHalkaAlfa / 255.0));
+  }
+  halka_.clear();
+  halkaBoyutu_ = logoAlani_.size();
+  // Each band keeps its runs of columns with a ring pixel in them; the rest is the
+  // background the paint fills anyway, so the look is the same to the pixel.
+  constexpr int kBant = 16;
+  const QRgb zemin = resim.pixel(0, 0);
+  const int g = resim.width();
+  std::vector<char> dolu(g);
+  for (int y0 = 0; y0 < resim.height(); y0 += kBant) {
+    const int h = std::min(kBant, resim.height() - y0);
+    std::fill(dolu.begin(), dolu.end(), 0);
+    for (int y = y0; y < y0 + h; ++y) {
+      const auto* satir = reinterpret_cast<const QRgb*>(resim.constScanLine(y));
+      for (int x = 0; x < g; ++x) dolu[x] |= satir[x] != zemin;
+    }
+    for (int x = 0; x < g;) {
+      if (!dolu[x]) {
+        ++x;
+        continue;
+      }
+      const int bas = x;
+      while (x < g && dolu[x]) ++x;
+      QPixmap parca = QPixmap::fromImage(resim.copy(bas, y0, x - bas, h));
+      parca.setDevicePixelRatio(dpr);
+      halka_.emplace_back(QPoint(bas, y0), std::move(parca));
+    }
+  }
 }
 
 void TamEkran::paintEvent(QPaintEvent* olay) {
   QPainter p(this);
   for (const QRect& r : olay->region()) p.fillRect(r, tema::kKabukArka);
   if (logoAlani_.isEmpty() || !olay->region().intersects(logoAlani_)) return;
-  if (halka_.isNull() || halka_.deviceIndependentSize().toSize() != logoAlani_.size())
-    halkaHazirla();
+  if (halkaBoyutu_ != logoAlani_.size()) halkaHazirla();
   p.setClipRect(tuvalAlani_.toAlignedRect());
-  p.drawPixmap(logoAlani_.topLeft(), halka_);
+  const qreal dpr = devicePixelRatioF();
+  for (const auto& [yer, parca] : halka_) {
+    const QPointF sol = QPointF(logoAlani_.topLeft()) + QPointF(yer) / dpr;
+    if (olay->region().intersects(QRectF(sol, parca.deviceIndependentSize()).toAlignedRect()))
+      p.drawPixmap(sol, parca);
+  }
   p.translate(logoAlani_.topLeft());
-  LogoBoya::yayBoya(p, logoAlani_.width(), donFazi(), karisim(tema::kLogoOpakligi));
+  LogoBoya::yayBoya(p, logoAlani_.width(), donFazi(), LogoBoya::kabuktaRenk(tema::kLogoOpakligi));
 }
 
 }  // namespace vek

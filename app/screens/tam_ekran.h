@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace vek {
 
@@ -85,7 +87,11 @@ class TamEkran : public QWidget {
   qreal olcek_ = 1;
   QRectF tuvalAlani_;
   QRect logoAlani_;
-  QPixmap halka_;  // background + faint ring at the current size
+  // The faint ring at the current size as opaque strips over the background: only the
+  // parts of each 16-pixel band that hold the ring (a whole square's picture is about
+  // 0.7 MB at 1080 lines, the strips under half of it).
+  std::vector<std::pair<QPoint, QPixmap>> halka_;  // device-pixel offset in the logo square
+  QSize halkaBoyutu_;
 };
 
 }  // namespace vek

@@ -1,11 +1,14 @@
 #include "app/screens/tam_ekran.h"
 
 #include "app/screens/kit/etiket.h"
+#include "app/screens/kit/logo_boya.h"
 #include "app/screens/kit/tema.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include <cmath>
@@ -139,6 +142,55 @@ TEST(TamEkran, KareYalnizcaLogoAlaniniBoyar) {
   EXPECT_EQ(icerik->pos(), icerikYeri);
   EXPECT_EQ(uzakSayac.sayi, 0);
   EXPECT_GE(alttakiSayac.sayi, 1);
+}
+
+
+// The ring is kept as strips of picture where it is drawn: a paint of the whole shell
+// and a paint of any part of it give the same pixels as drawing the ring and the arc
+// straight onto the background.
+TEST(TamEkran, HalkaParcalariDuzCizimleAyni) {
+  for (const QSize boyut : {QSize(1366, 768), QSize(1920, 1080), QSize(1000, 1000)}) {
+    TamEkran k(new QWidget, {std::nullopt, [] {}});
+    k.resize(boyut);
+    k.fazlariSabitle(0.1, 0.3);
+    k.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&k));
+    const QRect logo = k.logoAlani().intersected(k.tuvalAlani().toAlignedRect());
+    ASSERT_FALSE(logo.isEmpty());
+
+    QImage beklenen(boyut, QImage::Format_RGB32);
+    beklenen.fill(tema::kKabukArka);
+    {
+      QPainter p(&beklenen);
+      p.setClipRect(k.tuvalAlani().toAlignedRect());
+      p.translate(k.logoAlani().topLeft());
+      const qreal kenar = k.logoAlani().width();
+      LogoBoya::halkaBoya(p, kenar,
+                          LogoBoya::kabuktaRenk(tema::kLogoOpakligi * LogoBoya::kHalkaAlfa / 255.0));
+      LogoBoya::yayBoya(p, kenar, k.donFazi(), LogoBoya::kabuktaRenk(tema::kLogoOpakligi));
+    }
+    const auto ciz = [&](const QRegion& bolge) {
+      QImage r(boyut, QImage::Format_RGB32);
+      r.fill(Qt::magenta);
+      // render() puts the region's corner at the offset given.
+      k.render(&r, bolge.boundingRect().topLeft(), bolge, QWidget::DrawWindowBackground);
+      return r;
+    };
+    const QImage tum = ciz(QRegion(QRect(QPoint(), boyut)));
+    // A band across the ring's middle, and its lower left quarter.
+    const QRect bant(logo.left(), logo.center().y() - 7, logo.width(), 13);
+    const QRect ceyrek(logo.left(), logo.center().y(), logo.width() / 2, logo.height() / 2);
+    const QImage bantta = ciz(bant), ceyrekte = ciz(ceyrek);
+    int farkli = 0;
+    for (int y = logo.top(); y <= logo.bottom(); ++y)
+      for (int x = logo.left(); x <= logo.right(); ++x) {
+        const QPoint n(x, y);
+        farkli += tum.pixel(n) != beklenen.pixel(n);
+        if (bant.contains(n)) farkli += bantta.pixel(n) != beklenen.pixel(n);
+        if (ceyrek.contains(n)) farkli += ceyrekte.pixel(n) != beklenen.pixel(n);
+      }
+    EXPECT_EQ(farkli, 0) << boyut.width() << "x" << boyut.height();
+  }
 }
 
 }  // namespace

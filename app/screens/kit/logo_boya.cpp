@@ -51,4 +51,12 @@ void LogoBoya::yayBoya(QPainter& p, qreal kenar, qreal donus, const QColor& renk
   p.restore();
 }
 
+QColor LogoBoya::kabuktaRenk(qreal oran) {
+  const QColor& a = tema::kKabukArka;
+  const QColor& b = tema::kLogo;
+  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * oran,
+                          a.greenF() + (b.greenF() - a.greenF()) * oran,
+                          a.blueF() + (b.blueF() - a.blueF()) * oran);
+}
+
 }  // namespace vek

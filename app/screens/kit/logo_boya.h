@@ -20,6 +20,8 @@ class LogoBoya {
   // The two parts with explicit colours (the shell bakes its opacity into them).
   static void halkaBoya(QPainter& p, qreal kenar, const QColor& renk);
   static void yayBoya(QPainter& p, qreal kenar, qreal donus, const QColor& renk);
+  // The logo's colour at group opacity oran, baked over the shell's dark background.
+  static QColor kabuktaRenk(qreal oran);
 };
 
 }  // namespace vek
