@@ -34,6 +34,8 @@ PACKAGES=(
   # making and checking the Debian package (systemd-analyze checks its units; the
   # clean-up is tried on a throwaway user)
   dpkg-dev file desktop-file-utils python3 systemd passwd
+  # a Wayland seat's socket for the client's account (access lists)
+  acl
   # the package on a real Debian system booted in a container
   mmdebstrap systemd-container
 )

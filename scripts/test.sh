@@ -3,7 +3,8 @@
 # with the address and undefined-behaviour sanitizers (asan preset). On Debian 12, as root
 # with mmdebstrap at hand, then the same again on Debian 13 inside a root of its own
 # (scripts/debian13.sh) and the package built there on a booted Debian 13
-# (sistem.debian13). Prints the time of every part.
+# (sistem.debian13), also on a Wayland seat (sistem.debian13.wayland). Prints the time of
+# every part.
 # VEK_DEBIAN13=0: Debian 12 only. VEK_TEST_PRESETLER: other presets ("release asan").
 # VEK_TEST_HARIC: labels left out (ctest -LE), e.g. "sistem".
 set -euo pipefail
@@ -32,7 +33,7 @@ for p in "${PRESETLER[@]}"; do
   b=$SECONDS
   if [ "$DEBIAN13" = 1 ] && [ "$p" = release ]; then
     # Its package is built on Debian 13 below; an older one left there is not tested.
-    ctest --preset "$p" -j "$(nproc)" "${HARIC[@]}" -E '^sistem\.debian13$'
+    ctest --preset "$p" -j "$(nproc)" "${HARIC[@]}" -E '^sistem\.debian13(\.wayland)?$'
   else
     ctest --preset "$p" -j "$(nproc)" "${HARIC[@]}"
   fi
@@ -44,7 +45,7 @@ if [ "$DEBIAN13" = 1 ]; then
   bash scripts/debian13.sh "${PRESETLER[@]}"
   sure "Debian 13 (kök, derleme, testler, paket)" "$b"
   b=$SECONDS
-  VEK_SISTEM_PAKET_GEREKLI=1 ctest --preset release -R '^sistem\.debian13$' "${HARIC[@]}"
-  sure sistem.debian13 "$b"
+  VEK_SISTEM_PAKET_GEREKLI=1 ctest --preset release -R '^sistem\.debian13(\.wayland)?$' "${HARIC[@]}"
+  sure "sistem.debian13, sistem.debian13.wayland" "$b"
 fi
 sure toplam "$basla"

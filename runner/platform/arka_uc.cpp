@@ -18,6 +18,9 @@
 #include "runner/platform/linux/linux_temizlik.h"
 #endif
 
+#include <QByteArray>
+#include <QtGlobal>
+
 namespace vek {
 
 namespace {
@@ -60,7 +63,22 @@ void linuxEkle(ArkaUc& a) {
 }
 #endif
 
+#if defined(VEK_X11) || defined(VEK_WAYLAND)
+// A Wayland session, whatever display Qt ended on.
+bool waylandOturumu() {
+  return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+         qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+}
+#endif
+
 }  // namespace
+
+void platformIstegi() {
+#ifdef VEK_WAYLAND
+  if (waylandOturumu() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "wayland;xcb");
+#endif
+}
 
 ArkaUc arkaUcSec(QStringView platform) {
   ArkaUc a;
@@ -70,7 +88,14 @@ ArkaUc arkaUcSec(QStringView platform) {
   linuxEkle(a);
 #endif
 #ifdef VEK_X11
-  if (platform == u"xcb") x11Ekle(a);
+  if (platform == u"xcb") {
+    x11Ekle(a);
+    if (waylandOturumu())
+      a.uyari = QStringLiteral(
+          "Wayland oturumunda XWayland üzerinden çalışıyor: X11 kilidi yalnızca X "
+          "programlarını tutar, Wayland programları klavyeyi ve ekranı alabilir (Qt'nin "
+          "Wayland eklentisi, qt6-wayland, kurulu olmalı)");
+  }
 #endif
 #ifdef VEK_WAYLAND
   // Under XWayland the X11 grabs would hold X programs only: a Wayland session gets

@@ -45,7 +45,16 @@ struct ArkaUc {
   std::function<void()> canli;
   std::function<void()> yiginiAyarla;
   std::function<void()> yiginiBirak;
+
+  // A line for the log at start when the display's back end holds less than the
+  // session needs (an X11 lock inside a Wayland session); empty otherwise.
+  QString uyari;
 };
+
+// Before the application exists: in a Wayland session a build with the Wayland back end
+// asks Qt for its Wayland platform first (XWayland only if that cannot load), unless the
+// platform was chosen by hand.
+void platformIstegi();
 
 // The back ends this build has that fit the display Qt runs on
 // (QGuiApplication::platformName()): "xcb" gets the X11 one, "wayland" the Wayland

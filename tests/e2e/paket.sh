@@ -284,10 +284,39 @@ while IFS='|' read -r ad oturum tur uzak ekran; do
   [ -z "$ORTAM" ] && [ "$KOD" = 1 ] || hata "$ad: çıkış kodu $KOD, ortam: $ORTAM"
 done <<EOF
 grafik oturum yok||x11|no|:0
-Wayland|7|wayland|no|:0
+Wayland, soketsiz|7|wayland|no|
+grafik olmayan|7|tty|no|
 uzak oturum|7|x11|yes|:0
 geçersiz ekran|7|x11|no|:0;touch /tmp/x
 EOF
+# A Wayland session: the compositor's socket (the lowest-numbered of the user's own with
+# a lock file), reached by the client's account through access-list entries on the
+# runtime folder and the socket alone; games get the name inside the folder.
+soket_yap() {  # soket_yap NAME OWNER
+  python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$GECICI/calisma/4242/$1"
+  chown "$2" "$GECICI/calisma/4242/$1"
+  touch "$GECICI/calisma/4242/$1.lock"
+}
+chmod 700 "$GECICI/calisma/4242"
+soket_yap wayland-0 0        # not the user's
+soket_yap wayland-2 4242
+soket_yap wayland-10 4242
+ln -s wayland-2 "$GECICI/calisma/4242/wayland-1"
+touch "$GECICI/calisma/4242/wayland-1.lock"
+ekran_sina "Wayland oturumu" 7 wayland no ""
+[ "$KOD" = 0 ] || hata "ekran (Wayland) çıkış kodu $KOD: $(cat "$GECICI/ekran.log")"
+[ "$ORTAM" = "WAYLAND_DISPLAY=$GECICI/calisma/4242/wayland-2
+VEK_MASA=masa" ] || hata "Wayland ortamı: $ORTAM"
+[ "$OYUN_ORTAMI" = "WAYLAND_DISPLAY=wayland-2
+XDG_RUNTIME_DIR=$GECICI/calisma/4242" ] || hata "Wayland oyun ortamı: $OYUN_ORTAMI"
+[ "$(getfacl -cp "$GECICI/calisma/4242" 2>/dev/null | grep -x 'user:daemon:--x')" ] &&
+  [ "$(getfacl -cp "$GECICI/calisma/4242/wayland-2" 2>/dev/null | grep -x 'user:daemon:rw-')" ] ||
+  hata "Wayland soketine izin: $(getfacl -cp "$GECICI/calisma/4242" "$GECICI/calisma/4242/wayland-2" 2>&1)"
+[ -z "$(getfacl -cps "$GECICI/calisma/4242/wayland-10" "$GECICI/calisma/4242/wayland-0" 2>/dev/null)" ] ||
+  hata "başka sokete izin verildi"
+rm -rf "$GECICI/calisma/4242"
+mkdir -p "$GECICI/calisma/4242"
+
 # An unescaped dash in the instance name arrives as a slash: refused with a hint.
 VEK_CALISMA_KLASORU=$GECICI/run timeout 10 "$EKRAN" "masa/2" "$KIMLIK" 2>"$GECICI/ekran.log"
 [ $? = 1 ] && grep -q systemd-escape "$GECICI/ekran.log" || hata "kaçışsız tireli ad: $(cat "$GECICI/ekran.log")"
