@@ -13,8 +13,10 @@
 #include "tests/destek/sahte_kasa.h"
 
 #include <QAbstractButton>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include <QCoreApplication>
@@ -325,6 +327,53 @@ TEST(QtPencereKontrol, TasimaVeBoyutOlaylariBildirilir) {
   EXPECT_NE(std::find(olaylar.begin(), olaylar.end(), PencereOlayi::tasindi), olaylar.end());
   EXPECT_NE(std::find(olaylar.begin(), olaylar.end(), PencereOlayi::boyutlandi), olaylar.end());
   k.dinleyiciAyarla({});
+  delete w;
+}
+
+
+// Where the platform places the window (Wayland) the pointer is known only inside it,
+// given while the button is held against the place at the press: the pressed point
+// follows the pointer, a move a child passes on to its parent moves the window once,
+// and after the release nothing moves it.
+TEST(QtPencereKontrol, YerlestiriciyleSuruklemeBasilanNoktayiIzler) {
+  struct Kayitci : PencereYerlestirici {
+    std::vector<QRect> yerler;
+    void yerlestir(QWidget*, PencereKipi, const QRect& yer, bool) override { yerler.push_back(yer); }
+    void birak(QWidget*) override {}
+  } kayitci;
+  auto* w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+  auto* cocuk = new QWidget(w);
+  cocuk->setGeometry(10, 10, 100, 50);
+  auto& k = *new QtPencereKontrol(w);
+  k.yerlestiriciAyarla(&kayitci);
+  EXPECT_EQ(k.yuzdur(true, QRect(500, 0, 320, 92)), "");
+  w->show();
+  EXPECT_EQ(k.tasinabilir(true), "");
+  // Qt does not know where the window is: its own idea of the place stays at 0, 0.
+  QCursor::setPos(w->mapToGlobal(QPoint(40, 30)));
+  QCoreApplication::processEvents();  // the pointer's own move there
+  EXPECT_EQ(k.suruklemeyiBaslat(), "");
+  kayitci.yerler.clear();
+  const auto hareket = [&](QPoint pencerede, quint64 zaman) {
+    for (QWidget* alan : {cocuk, w}) {  // the child ignores it, the parent gets it too
+      QMouseEvent olay(QEvent::MouseMove, alan->mapFrom(w, pencerede), pencerede,
+                       w->mapToGlobal(pencerede), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      olay.setTimestamp(zaman);
+      QCoreApplication::sendEvent(alan, &olay);
+    }
+  };
+  const auto son = [&] { return kayitci.yerler.empty() ? QRect() : kayitci.yerler.back(); };
+  hareket({30, 40}, 1);  // 10 left, 10 down
+  EXPECT_EQ(son(), QRect(490, 10, 320, 92));
+  hareket({45, 35}, 2);  // 5 right, 5 down of the pressed point, whatever moved since
+  EXPECT_EQ(son(), QRect(505, 5, 320, 92));
+  QMouseEvent birak(QEvent::MouseButtonRelease, {45, 35}, {45, 35}, w->mapToGlobal(QPoint(45, 35)),
+                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &birak);
+  const size_t sayi = kayitci.yerler.size();
+  hareket({60, 60}, 3);
+  EXPECT_EQ(kayitci.yerler.size(), sayi);  // released: no longer moved
+  EXPECT_EQ(k.sinirlariAl(), QRect(505, 5, 320, 92));
   delete w;
 }
 

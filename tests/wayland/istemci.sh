@@ -2,13 +2,15 @@
 # The client on a Wayland seat, against the demo cashier: headless sway with three
 # outputs and the customer's full-screen terminal on the first, where the lock and the
 # session views go.
-#   istemci.sh TARVENTO_VEK KASA_SIM
+#   istemci.sh TARVENTO_VEK KASA_SIM SANAL_ISARETCI
 # VEK_WAYLAND_RESIMLER=DIR keeps a screenshot of each view there.
 # Skipped (77) without sway, grim, wtype or foot.
 set -u
 ISTEMCI=$1
 KASA_SIM=$2
+ISARETCI=$3
 source "$(dirname "$0")/sway_ortak.sh"
+isaretci_baslat || { echo "sanal işaretçi başlamadı"; exit 1; }
 source "$(dirname "$0")/../e2e/kasa_sim.sh"
 
 # The seat's settings: the demo pairing code, in the home of the seat's user.
@@ -37,6 +39,18 @@ bekle 3 _gunlukte "Wayland: oturum kilidi ve üst katman var" ||
 tusla "kilitte" -k Return
 sleep 0.5
 _dosyada "$YAZILAN" kilitte && hata "kilitliyken terminal yazılanı aldı: $(tail -n 8 "$KLASOR/istemci.log")"
+tikla 100 300
+sleep 0.5
+_tiklandi && hata "kilitliyken terminal tıklamayı aldı"
+# The staff dialog, opened by a click on the gear at the lock's foot, inside the lock.
+KILIT_ORTA=$(renk HEADLESS-1 400 300)
+tikla 767 499
+_degisti() { [ "$(renk HEADLESS-1 400 300)" != "$KILIT_ORTA" ]; }
+bekle 3 _degisti || hata "dişliye tıklayınca yetkili penceresi açılmadı"
+resim yetkili
+tusla -k Escape
+_kilit_gibi() { [ "$(renk HEADLESS-1 400 300)" = "$KILIT_ORTA" ]; }
+bekle 3 _kilit_gibi || hata "Esc yetkili penceresini kapatmadı"
 # The member login typed with the Turkish layout reaches the cashier exactly.
 tusla -k Tab -k Tab -k Tab "987654" -k Tab -M ctrl a -m ctrl -k BackSpace "şğİı4321" -k Return
 resim uye
@@ -51,14 +65,27 @@ bekle 5 _panelde || hata "panel terminalin üstünde, sağ kenarda değil: $(ren
 _digerleri_acik() { _renkte HEADLESS-2 700 20 "${ONCE[1]}" && _renkte HEADLESS-3 700 20 "${ONCE[2]}"; }
 bekle 3 _digerleri_acik || hata "oturumda diğer çıkışlar kapalı kaldı"
 resim panel
+# After a click on the lock sway hands the keyboard back to the window the pointer goes
+# to, not to the one that had it: the customer moves the mouse into the game.
+imlec git 90 300
+imlec git 100 300
 tusla "oturumda" -k Return
 bekle 3 _dosyada "$YAZILAN" oturumda || hata "oturumda terminal yazılanı almadı"
+tikla 100 300
+bekle 3 _tiklandi || hata "oturumda terminal tıklamayı almadı"
 
 # 3. The panel folds into the mini counter at the top right (after 20 s without a press);
 # paused, the lock-type screen covers every output; resumed, the session view is back.
 _minide() { [ "$(renk HEADLESS-1 700 40)" != "$TERMINAL" ] && [ "$(renk HEADLESS-1 600 300)" = "$TERMINAL" ]; }
 bekle 25 _minide || hata "mini sayaç sağ üstte değil: $(renk HEADLESS-1 700 40) / $(renk HEADLESS-1 600 300)"
 resim mini
+# Dragged by its label, the counter follows the pointer, then goes back for what follows.
+surukle 530 60 230 260
+_tasindi() { [ "$(renk HEADLESS-1 700 40)" = "$TERMINAL" ] && [ "$(renk HEADLESS-1 400 250)" != "$TERMINAL" ]; }
+bekle 3 _tasindi || hata "sürüklenen sayaç taşınmadı: $(renk HEADLESS-1 700 40) / $(renk HEADLESS-1 400 250)"
+resim mini-tasindi
+surukle 230 260 530 60
+bekle 3 _minide || hata "sayaç geri sürüklenemedi"
 kasa_komut "duraklat"
 bekle 3 hicbiri_onceki_gibi_degil || hata "duraklatınca her çıkış kaplı değil"
 resim duraklatildi

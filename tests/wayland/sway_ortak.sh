@@ -79,6 +79,28 @@ _renkte() { [ "$(renk "$1" "$2" "$3")" = "$4" ]; }
 _dosyada() { grep -qF -- "$2" "$1" 2>/dev/null; }
 # wtype drops the first key of each call: pad with a key that does nothing here.
 tusla() { calistir wtype -k Shift_L "$@" >/dev/null 2>&1; }
+# The pointer: a virtual pointer device that lives for the whole test (sanal_isaretci,
+# when the test has one as $ISARETCI), fed one command per line.
+ISARETCI_GIRIS=""
+isaretci_baslat() {
+  [ -n "${ISARETCI:-}" ] || return 1
+  ISARETCI_GIRIS=$KLASOR/isaretci.boru
+  mkfifo "$ISARETCI_GIRIS" && chmod 666 "$ISARETCI_GIRIS"
+  arkada "$KLASOR/isaretci.log" sh -c 'exec "$1" 2400 600 <"$2"' sh "$ISARETCI" "$ISARETCI_GIRIS"
+  exec 8>"$ISARETCI_GIRIS"  # 7 is the demo cashier's
+}
+imlec() { echo "$*" >&8; sleep 0.05; }
+tikla() { imlec git "$1" "$2" && imlec bas && imlec birak; }
+surukle() {  # surukle X Y TO_X TO_Y: pressed, moved in ten steps, released
+  local i
+  imlec git "$1" "$2" && imlec bas || return 1
+  for i in 1 2 3 4 5 6 7 8 9 10; do
+    imlec git $(($1 + ($3 - $1) * i / 10)) $(($2 + ($4 - $2) * i / 10))
+  done
+  imlec birak
+}
+# A click the terminal got: it reports buttons (xterm's mode 1000) as ESC [ M.
+_tiklandi() { grep -q $'\e\[M' "$YAZILAN" 2>/dev/null; }
 LOCK="30 42 60"
 tum_ekranlar() {  # tum_ekranlar COLOUR: every output shows it at its centre
   local o
@@ -95,10 +117,11 @@ hicbiri_onceki_gibi_degil() {
   done
 }
 
-# A terminal of the customer's on the first output, reading what it is typed.
+# A terminal of the customer's on the first output, writing what it is typed and every
+# click it gets (raw, so nothing waits for a line's end).
 calistir swaymsg focus output HEADLESS-1 >/dev/null 2>&1
 YAZILAN=$KLASOR/terminal.txt
-arkada /dev/null foot -e sh -c "cat >$YAZILAN"
+arkada /dev/null foot -e sh -c "stty raw -echo; printf '\\033[?1000h'; cat >$YAZILAN"
 _terminal_acik() { calistir swaymsg -t get_tree 2>/dev/null | grep -q '"app_id": "foot"'; }
 bekle 5 _terminal_acik || hata "terminal açılmadı"
 calistir swaymsg fullscreen enable >/dev/null 2>&1

@@ -10,6 +10,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtWaylandClient/private/qwaylanddisplay_p.h>
 #include <QtWaylandClient/private/qwaylandintegration_p.h>
+#include <QtWaylandClient/private/qwaylandwindow_p.h>
 
 namespace vek::wayland {
 
@@ -163,6 +164,12 @@ void PencereRolleri::katmanAyarla(QWidget* pencere, const QRect& yer, bool klavy
                                           : K::KeyboardInteractivityNone);
   katman->setCloseOnDismissed(false);
   if (pencere->size() != yer.size()) pencere->resize(yer.size());
+  // The place is the surface's state, taken with its next commit: a view that does not
+  // redraw (the counter dragged between its seconds) would not move until it did.
+  if (pencere->isVisible()) {
+    if (auto* w = dynamic_cast<QtWaylandClient::QWaylandWindow*>(pencere->windowHandle()->handle()))
+      w->commit();
+  }
 }
 
 void PencereRolleri::birak(QWidget* pencere) {
