@@ -8,7 +8,12 @@
 #include "runner/platform/x11/x11_yuzen_pencere.h"
 #endif
 #ifdef VEK_WAYLAND
+#include "runner/platform/wayland/grim_yakalayici.h"
 #include "runner/platform/wayland/wayland_yerlestirici.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
 #endif
 #ifdef VEK_LINUX
 #include "runner/platform/linux/linux_bellek.h"
@@ -40,6 +45,14 @@ void waylandEkle(ArkaUc& a) {
     return std::make_unique<wayland::WaylandYerlestirici>(gunluk);
   };
   a.dialoglarIcerde = true;
+  a.yakalayiciYap = []() -> std::unique_ptr<EkranYakalayici> {
+    return std::make_unique<wayland::GrimYakalayici>(
+        QStandardPaths::findExecutable(QStringLiteral("grim")), [] {
+          QRect hepsi;
+          for (const QScreen* e : QGuiApplication::screens()) hepsi |= e->geometry();
+          return hepsi.width();
+        });
+  };
 }
 #endif
 

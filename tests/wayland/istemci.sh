@@ -56,6 +56,11 @@ tusla -k Tab -k Tab -k Tab "987654" -k Tab -M ctrl a -m ctrl -k BackSpace "şğ�
 resim uye
 kasa_bekle '"tip":"uyeGiris","uyeNo":"987654","sifre":"şğİı4321"' 5 ||
   hata "üye girişi kasaya ulaşmadı: $(grep uyeGiris "$KASA_GUNLUK" | tail -n 2)"
+# Screen frames for the cashier through the compositor's screen copy: every output, at
+# the width asked for (960 for a small frame of the 2400-wide desktop).
+kasa_komut "ekran kucuk"
+kasa_bekle "seat 1: screen frame, .* 960x240 JPEG" 10 ||
+  hata "ekran karesi gelmedi: $(grep -E 'screen frame|ekran' "$KASA_GUNLUK" | tail -n 2)"
 
 # 2. A session: the panel at the right edge of the first output, above the full-screen
 # terminal, which gets the keyboard back; the other outputs are free.
