@@ -22,48 +22,12 @@ BEKLEME=10
 CPU_SURE=30
 ACILIS_TEKRAR=7
 
-KLASOR=$(mktemp -d)
-chmod 755 "$KLASOR"
-BASLATILANLAR=()
-temizle() {
-  for p in "${BASLATILANLAR[@]}"; do kill -KILL "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$KLASOR"
-}
-trap temizle EXIT
 dur() { echo "sway.sh: $*" >&2; exit 1; }
-if [ "$(id -u)" = 0 ]; then
-  OLARAK=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-  chown nobody:nogroup "$KLASOR"
-else
-  OLARAK=()
-fi
-ORTAM=(env HOME="$KLASOR" XDG_RUNTIME_DIR="$KLASOR/run" WAYLAND_DISPLAY=wayland-vek
-  SWAYSOCK="$KLASOR/run/sway.sock" QT_QPA_PLATFORM=wayland)
-calistir() { "${OLARAK[@]}" "${ORTAM[@]}" "$@"; }
-arkada() {  # arkada LOG CMD...: sets ARKA to the program's own PID
-  local gunluk=$1
-  shift
-  "${OLARAK[@]}" "${ORTAM[@]}" "$@" >"$gunluk" 2>&1 &
-  ARKA=$!
-  BASLATILANLAR+=("$ARKA")
-}
-"${OLARAK[@]}" mkdir -m 700 "$KLASOR/run"
-cat >"$KLASOR/sway.conf" <<'KONF'
-output HEADLESS-1 resolution 1920x1080 position 0,0
+SWAY_CIKISLARI=1
+SWAY_AYARI='output HEADLESS-1 resolution 1920x1080 position 0,0
 output * background #000000 solid_color
-default_border none
-KONF
-arkada "$KLASOR/sway.log" env WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=1 \
-  WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$KLASOR/sway.conf"
-SWAY=$ARKA
-for _ in $(seq 100); do
-  s=$(ls "$KLASOR/run" 2>/dev/null | grep -E '^wayland-[0-9]+$' | head -n1)
-  [ -n "$s" ] && [ -S "$KLASOR/run/sway.sock" ] && break
-  sleep 0.1
-done
-[ -n "${s:-}" ] || dur "sway açılmadı: $(tail -n 5 "$KLASOR/sway.log")"
-"${OLARAK[@]}" ln -s "$s" "$KLASOR/run/wayland-vek"
+default_border none'
+source tests/wayland/sway_baslat.sh
 
 # The output's colour at a point, from one pixel of it.
 renk() { calistir grim -g "$1,$2 1x1" -t ppm - 2>/dev/null | tail -c 3 | od -An -tu1 | tr -s ' ' | sed 's/^ //'; }

@@ -41,7 +41,8 @@ AnaEkranState::AnaEkranState(AnaEkranHizmetleri hizmetler, QObject* ebeveyn)
       ekranZamanlayici_(h_.saat),
       bilgisayarMi_(h_.bilgisayarMi) {
   koruma_ = std::make_unique<PencereKorumasi>(pencere(), h_.ekranlar, yerelKilit_,
-                                              [this] { return ayar_.gevsek; });
+                                              [this] { return ayar_.gevsek; },
+                                              [this] { return ayar_.ekran; });
   KasaBaglantisi::Ayarlar a;
   a.kesifPortu = h_.kesifPortu;
   a.cihaz = h_.makineAdi;

@@ -126,6 +126,7 @@ class AnaEkranState : public QObject, public BilesimEylemleri {
   void surukle() override;
   void panelBasildi() override;
   void kaydet(const QString& kasaAdres, const QString& kod, bool gevsek) override;
+  void ekranSec(const QString& ad) override;
 
   YetkiliKontrolu& yetkiliKontrolu() { return yetkiliKontrolu_; }
   YetkiliDenemeleri& yetkiliDenemeleri() { return yetkiliKontrolu_.yetkiliDenemeleri(); }

@@ -17,6 +17,11 @@ KurulumGirdileri kurulum(const BilesimDurumu& d, BilesimEylemleri* e) {
   k.kasaAdres = d.kasaAdres;
   k.kod = d.kod;
   k.gevsek = d.gevsek;
+  if (d.yetkiliAyar && d.ekranlar.size() > 1) {
+    k.ekranlar = d.ekranlar;
+    k.ekran = d.secilenEkran;
+    k.onEkran = [e](const QString& ad) { e->ekranSec(ad); };
+  }
   k.kasalar = d.kasalar;
   k.uyari = d.baglantiUyarisi;
   k.yetkiliAyar = d.yetkiliAyar;

@@ -42,6 +42,8 @@ struct BilesimDurumu {
   QString kasaAdres;
   QString kod;
   bool gevsek = false;
+  EkranSecenekleri ekranlar;  // the outputs staff can choose from (two or more)
+  QString secilenEkran;       // the chosen one; empty: the default
   BulunanKasalar kasalar;
   std::optional<QString> sahiplikDurumu;
   QString eslesmeKodu;
@@ -69,6 +71,7 @@ class BilesimEylemleri {
   virtual void surukle() = 0;  // the window's native drag
   virtual void ayarKapat() = 0;
   virtual void kaydet(const QString& kasaAdres, const QString& kod, bool gevsek) = 0;
+  virtual void ekranSec(const QString& ad) = 0;  // at once; empty: the default
   virtual void devamDegistir(bool devamTalep) = 0;
   virtual void ekSureDegistir(bool ekSureTalep) = 0;
   virtual void kasadaOde() = 0;

@@ -162,12 +162,20 @@ struct FirmaKutusuGirdileri {
   QString makineAdi;
 };
 
+// Outputs by name with what staff read ("HDMI-A-1 · 1920 × 1080").
+using EkranSecenekleri = std::vector<std::pair<QString, QString>>;
+
 struct KurulumGirdileri {
   FirmaKutusuGirdileri firmaKutusu;
   bool elleEslesme = true;
   QString kasaAdres;
   QString kod;
   bool gevsek = false;
+  // Staff settings on a seat with two or more outputs: which one the seat's views use,
+  // chosen at once.
+  EkranSecenekleri ekranlar;
+  QString ekran;
+  std::function<void(const QString& ad)> onEkran;
   BulunanKasalar kasalar;
   std::optional<QString> uyari;
   bool yetkiliAyar = false;

@@ -102,6 +102,7 @@ struct Ekran {
   QRect gorunurAlan;    // logical; without panels and docks
   QRect alan;           // logical, on the whole desktop; empty: the size above at (0, 0)
   bool birincil = false;
+  QString ad;  // the output's name ("HDMI-A-1"); empty where the platform has none
 };
 
 class EkranBilgisi {

@@ -70,11 +70,22 @@ QRect yeri(const GorunumDuzeni& d, const QRect& ekran, const QRect& gorunur) {
 }  // namespace
 
 PencereKorumasi::PencereKorumasi(PencereKontrol& pencere, const EkranBilgisi* ekranlar,
-                                 YerelKilit& kilit, std::function<bool()> gevsek)
-    : pencere_(pencere), ekranlar_(ekranlar), kilit_(kilit), gevsek_(std::move(gevsek)) {}
+                                 YerelKilit& kilit, std::function<bool()> gevsek,
+                                 std::function<QString()> secilenEkran)
+    : pencere_(pencere),
+      ekranlar_(ekranlar),
+      kilit_(kilit),
+      gevsek_(std::move(gevsek)),
+      secilenEkran_(std::move(secilenEkran)) {}
 
 std::optional<Ekran> PencereKorumasi::birincil() const {
   const QList<Ekran> liste = ekranlar_ ? ekranlar_->ekranlar() : QList<Ekran>{};
+  const QString secilen = secilenEkran_ ? secilenEkran_() : QString();
+  if (!secilen.isEmpty()) {
+    for (const Ekran& e : liste) {
+      if (e.ad == secilen) return e;
+    }
+  }
   for (const Ekran& e : liste) {
     if (e.birincil) return e;
   }

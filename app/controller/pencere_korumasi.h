@@ -15,10 +15,13 @@ namespace vek {
 // every move, resize or minimise. Session views sit on the primary monitor.
 class PencereKorumasi {
  public:
+  // secilenEkran: the output staff chose by name; the primary one while it is empty or
+  // not there.
   PencereKorumasi(PencereKontrol& pencere, const EkranBilgisi* ekranlar, YerelKilit& kilit,
-                  std::function<bool()> gevsek);
+                  std::function<bool()> gevsek, std::function<QString()> secilenEkran = {});
 
-  // The primary monitor: its whole area and its area without panels and docks.
+  // The seat's monitor (the chosen one, else the primary): its whole area and its area
+  // without panels and docks.
   QRect ekranAlani() const;
   QRect gorunurAlan() const;
   // Where the covers go: every other monitor that does not overlap the primary (a
@@ -48,6 +51,7 @@ class PencereKorumasi {
   const EkranBilgisi* ekranlar_;
   YerelKilit& kilit_;
   std::function<bool()> gevsek_;
+  std::function<QString()> secilenEkran_;
   // Setting the lock's size reports the resize from inside the call, which would
   // start this check again there.
   bool boyutDenetleniyor_ = false;

@@ -105,6 +105,7 @@ Json Ayar::degerler() const {
   d["kasaAdres"] = utf8(kasaAdres);
   d["kod"] = utf8(kod);
   d["gevsek"] = gevsek;
+  if (!ekran.isEmpty()) d["ekran"] = utf8(ekran);
   d["pc"] = pc;
   d["salon"] = utf8(salon);
   d["kapaliBitis"] = kapaliBitis ? Json(utf8(kapaliBitis->metin())) : Json(nullptr);
@@ -159,6 +160,7 @@ void Ayar::doldur(const Json& n) {
   kasaAdres = metinBicimi(n, "kasaAdres");
   kod = metinBicimi(n, "kod");
   gevsek = bayrak(n, "gevsek");
+  ekran = metinBicimi(n, "ekran");
   pc = bayrak(n, "pc");
   salon = metinBicimi(n, "salon");
   kapaliBitis = IsoZaman::coz(metinBicimi(n, "kapaliBitis"));

@@ -27,6 +27,7 @@ class Ayar {
   QString kasaAdres;
   QString kod;
   bool gevsek = false;
+  QString ekran;  // the output staff chose for the seat's views, by name; empty: the default
   bool pc = false;
   QString salon;
   std::optional<IsoZaman> kapaliBitis;

@@ -290,6 +290,20 @@ void Kurulum::kur() {
   gs->addWidget(gevsekAnahtari_, 0, Qt::AlignVCenter);
   sutun_->addWidget(gevsekSatir_);
 
+  // Which output the seat's views use, in staff settings on a seat with several.
+  ekranSatir_ = new QWidget(s);
+  ekranSatir_->setObjectName(QStringLiteral("ekranSatiri"));
+  auto* es = blok(ekranSatir_, 6);
+  es->addWidget(yazi(ekranSatir_, "ekranBaslik", tema::yazilar::kSecenekBasligi,
+                     QStringLiteral("Kilit ve sayaç ekranı")));
+  es->addWidget(yazi(ekranSatir_, "ekranAciklama", tema::yazilar::kKurulumNotu,
+                     QStringLiteral("Otomatik: ana ekran (Wayland'de sol üstteki). Seçim hemen "
+                                    "uygulanır.")));
+  ekranCipleri_ = new CipKutusu(ekranSatir_);
+  ekranCipleri_->setObjectName(QStringLiteral("ekranCipleri"));
+  es->addWidget(ekranCipleri_);
+  sutun_->addWidget(ekranSatir_);
+
   ipucu_ = yazi(s, "tamEkranIpucu", tema::yazilar::kKurulumNotu,
                 QStringLiteral("Oyunları \"pencereli tam ekran (borderless)\" modunda "
                                "çalıştırın; gerçek tam ekranda kilit ve sayaç oyunun üstüne "
@@ -382,6 +396,15 @@ void Kurulum::guncelle() {
   const QString kod = kod_->alan()->text();
   sayac_->metinAyarla(QStringLiteral("%1/%2").arg(kod.size()).arg(kKodUzunlugu));
   gevsekSatir_->setVisible(elle && g.yetkiliAyar);
+  ekranCipleriniKur();
+  ekranSatir_->setVisible(!g.ekranlar.empty());
+  for (std::size_t i = 0; i < ekranDugmeleri_.size(); ++i) {
+    const QString ad = i == 0 ? QString() : cipEkranlari_[i - 1].first;
+    const QString yazi = i == 0 ? QStringLiteral("Otomatik") : cipEkranlari_[i - 1].second;
+    ekranDugmeleri_[i]->ayarla(
+        yazi, [this, ad] { calistir(girdiler_.onEkran, ad); },
+        g.ekran == ad ? tema::kSeciliAcik : tema::kDinlenmeAcik);
+  }
 
   uyari_->setVisible(g.uyari.has_value());
   uyari_->metinAyarla(g.uyari.value_or(QString()));
@@ -392,6 +415,22 @@ void Kurulum::guncelle() {
   ayak_->setVisible(elle || g.onVazgec);
   vazgec_->ayarla(
       QStringLiteral("Vazgeç"), [this] { calistir(girdiler_.onVazgec); }, tema::kDinlenmeAcik);
+}
+
+void Kurulum::ekranCipleriniKur() {
+  if (girdiler_.ekranlar == cipEkranlari_ && !ekranDugmeleri_.empty()) return;
+  for (Dugme* d : ekranDugmeleri_) delete d;
+  ekranDugmeleri_.clear();
+  cipEkranlari_ = girdiler_.ekranlar;
+  if (cipEkranlari_.empty()) return;
+  for (std::size_t i = 0; i <= cipEkranlari_.size(); ++i) {
+    auto* d = new Dugme(i == 0 ? QStringLiteral("Otomatik") : cipEkranlari_[i - 1].second, {}, 36,
+                        tema::dugme_yazisi::kKucuk, tema::kDinlenmeAcik, ekranCipleri_);
+    d->setObjectName(QStringLiteral("ekranCipi%1").arg(i));
+    d->show();
+    ekranDugmeleri_.push_back(d);
+  }
+  static_cast<CipKutusu*>(ekranCipleri_)->yenile();
 }
 
 void Kurulum::ciplariKur() {

@@ -49,11 +49,13 @@ class Kurulum : public QWidget {
   void kur();
   void guncelle();
   void ciplariKur();
+  void ekranCipleriniKur();
   void kaydet();
   void surukle();
 
   KurulumGirdileri girdiler_;
   BulunanKasalar cipKasalari_;  // the list the chips were made for
+  EkranSecenekleri cipEkranlari_;  // the outputs the output chips were made for
 
   // Screen state beside the two fields.
   bool gevsek_ = false;
@@ -79,6 +81,9 @@ class Kurulum : public QWidget {
   Etiket* sayac_ = nullptr;
   QWidget* gevsekSatir_ = nullptr;
   AcKapa* gevsekAnahtari_ = nullptr;
+  QWidget* ekranSatir_ = nullptr;  // staff settings, two or more outputs
+  QWidget* ekranCipleri_ = nullptr;
+  std::vector<Dugme*> ekranDugmeleri_;  // "Otomatik", then one per output
   AkanEtiket* ipucu_ = nullptr;
   AkanEtiket* uyari_ = nullptr;
   QWidget* ayak_ = nullptr;  // below the scrolled column: "Bağlan" and "Vazgeç"

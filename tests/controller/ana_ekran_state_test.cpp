@@ -262,6 +262,35 @@ TEST_F(EkranDegisimiTest, DegisimDalgasiBirKezYerlestirir) {
   s_.reset();  // before the window and monitors it was given
 }
 
+// The output staff choose: kept in the settings, the view moved there at once; back to
+// the primary with "Otomatik".
+TEST_F(EkranDegisimiTest, SecilenEkranaHemenTasinir) {
+  const auto monitor = [](QRect r, bool birincil, QString ad) {
+    return Ekran{r.size(), 1.0, r, r, birincil, ad};
+  };
+  ekranlar_.liste = {monitor(QRect(0, 0, 1920, 1080), true, "DP-1"),
+                     monitor(QRect(1920, 0, 2560, 1440), false, "HDMI-A-1")};
+  ayar_.kod = "123456";
+  baslat([&](AnaEkranHizmetleri& h) {
+    h.pencere = &pencere_;
+    h.ekranlar = &ekranlar_;
+  });
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(pencere_.kayit.contains("sinirlar(0,0,1920,1080)"));
+  pencere_.kayit.clear();
+  s_->ekranSec("HDMI-A-1");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ayar_.ekran, "HDMI-A-1");
+  EXPECT_TRUE(pencere_.kayit.contains("sinirlar(1920,0,2560,1440)"));
+  EXPECT_TRUE(pencere_.kayit.contains("ortuler(true;0,0,1920,1080)"));
+  pencere_.kayit.clear();
+  s_->ekranSec("");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(pencere_.kayit.contains("sinirlar(0,0,1920,1080)"));
+  s_->bitir();
+  s_.reset();
+}
+
 TEST_F(DenetleyiciTest, KapaliDurumBayraklariSilerVeKilitliOyunuUnutturur) {
   durum({{"durum", "acik"}});
   s_->oturumSaati().mesajAcikAyarla(true);

@@ -17,6 +17,7 @@ struct KayitliEylemler : BilesimEylemleri {
   void kaydet(const QString& a, const QString& k, bool g) override {
     c << "kaydet " + a + " " + k + " " + b(g);
   }
+  void ekranSec(const QString& ad) override { c << "ekran " + ad; }
   void devamDegistir(bool t) override { c << "devam " + b(t); }
   void ekSureDegistir(bool t) override { c << "ekSure " + b(t); }
   void kasadaOde() override { c << "kasadaOde"; }
@@ -175,6 +176,24 @@ TEST(EkranBilesimi, SunulanEylemler) {
     EXPECT_EQ(bool(k.onVazgec), x.vazgecVar) << x.ad;
     EXPECT_EQ(k.yetkiliAyar, x.yetkiliAyar) << x.ad;
   }
+  // The output choice: in staff settings on a seat with several outputs only.
+  for (const auto& [yetkiliAyar, sayi, var] : {std::tuple{true, 2, true}, std::tuple{true, 1, false},
+                                                std::tuple{false, 2, false}}) {
+    BilesimDurumu d = durum(Gorunum::kurulum);
+    d.yetkiliAyar = yetkiliAyar;
+    for (int i = 0; i < sayi; ++i) d.ekranlar.emplace_back(QString("E%1").arg(i), QString("E%1 · 1920 × 1080").arg(i));
+    d.secilenEkran = QStringLiteral("E1");
+    const auto k = std::get<KurulumGirdileri>(ekranTanimi(d, e));
+    EXPECT_EQ(bool(k.onEkran), var) << yetkiliAyar << " " << sayi;
+    EXPECT_EQ(k.ekranlar.size(), var ? std::size_t(sayi) : 0u) << yetkiliAyar << " " << sayi;
+    if (var) {
+      EXPECT_EQ(k.ekran, "E1");
+      e.c.clear();
+      k.onEkran("E0");
+      EXPECT_EQ(e.c, QStringList{"ekran E0"});
+    }
+  }
+  e.c.clear();
 
   const auto h =
       std::get<KilitGirdileri>(ekranTanimi(durum(Gorunum::kilit, KilitEkrani::hazirlaniyor), e));

@@ -14,8 +14,8 @@ struct SabitEkran : EkranBilgisi {
   QPoint imlec() const override { return {}; }
 };
 
-Ekran monitor(QRect alan, bool birincil = false) {
-  return Ekran{alan.size(), 1.0, alan.adjusted(0, 0, 0, -40), alan, birincil};
+Ekran monitor(QRect alan, bool birincil = false, QString ad = {}) {
+  return Ekran{alan.size(), 1.0, alan.adjusted(0, 0, 0, -40), alan, birincil, std::move(ad)};
 }
 
 struct KayitliKilit : YerelKilit {
@@ -33,8 +33,26 @@ class KorumaTest : public ::testing::Test {
   SabitEkran ekran_;
   KayitliKilit kilit_;
   bool gevsek_ = false;
-  PencereKorumasi k_{pencere_, &ekran_, kilit_, [this] { return gevsek_; }};
+  QString secilen_;
+  PencereKorumasi k_{pencere_, &ekran_, kilit_, [this] { return gevsek_; },
+                     [this] { return secilen_; }};
 };
+
+// The output staff chose by name takes the primary's place, the others get covers; a
+// name no output has (unplugged) leaves the primary.
+TEST_F(KorumaTest, SecilenEkranBirincilinYeriniAlir) {
+  const QRect sol(0, 0, 1920, 1080), sag(1920, 0, 2560, 1440);
+  ekran_.liste = {monitor(sol, true, "DP-1"), monitor(sag, false, "HDMI-A-1")};
+  struct {
+    QString secilen;
+    QRect alan;
+  } const durumlar[] = {{"", sol}, {"HDMI-A-1", sag}, {"DP-1", sol}, {"DP-9", sol}};
+  for (const auto& d : durumlar) {
+    secilen_ = d.secilen;
+    EXPECT_EQ(k_.ekranAlani(), d.alan) << d.secilen.toStdString();
+    EXPECT_EQ(k_.ortuAlanlari(), QList<QRect>{d.alan == sol ? sag : sol}) << d.secilen.toStdString();
+  }
+}
 
 TEST_F(KorumaTest, EkranAlaniVeYanPanel) {
   EXPECT_EQ(k_.ekranAlani(), QRect(0, 0, 1280, 720));

@@ -94,6 +94,7 @@ TEST_F(AyarTest, DosyaBicimiSiraliSikistirilmisVeImzaSonda) {
 TEST_F(AyarTest, TumAlanlarSiraylaVeDoluyken) {
   Ayar a(ortam_);
   a.kod = "1";
+  a.ekran = "HDMI-A-1";
   a.kapaliBitis = IsoZaman{QDateTime(QDate(2025, 3, 1), QTime(14, 5, 9, 123)), 456};
   a.anahtar = "k";
   a.kira = "r";
@@ -107,7 +108,7 @@ TEST_F(AyarTest, TumAlanlarSiraylaVeDoluyken) {
   std::vector<std::string> anahtarlar;
   for (auto it = j.begin(); it != j.end(); ++it) anahtarlar.push_back(it.key());
   EXPECT_EQ(anahtarlar, (std::vector<std::string>{
-                            "kasaAdres", "kod", "gevsek", "pc", "salon", "kapaliBitis", "anahtar",
+                            "kasaAdres", "kod", "gevsek", "ekran", "pc", "salon", "kapaliBitis", "anahtar",
                             "kira", "kiraAnahtar", "sahipli", "firma", "engelFirma", "calinti",
                             "imza"}));
   EXPECT_EQ(j["kapaliBitis"], "2025-03-01T14:05:09.123456");
@@ -116,6 +117,7 @@ TEST_F(AyarTest, TumAlanlarSiraylaVeDoluyken) {
   ASSERT_TRUE(b.kapaliBitis);
   EXPECT_EQ(*b.kapaliBitis, *a.kapaliBitis);
   EXPECT_EQ(b.kiraAnahtar, "rk");
+  EXPECT_EQ(b.ekran, "HDMI-A-1");
 }
 
 TEST_F(AyarTest, ElleDegistirilenDosyaSifirlanirVeGunlugeYazilir) {

@@ -220,6 +220,37 @@ TEST(Kurulum, KaydetmeArgumanlari) {
   EXPECT_EQ(o.kayitlar[0], (Kayit{QString(), QStringLiteral("135790"), false}));
 }
 
+// The output row: shown when the inputs bring outputs (staff settings, several of
+// them); "Otomatik" first, the chosen one marked; a press chooses at once, nothing else.
+TEST(Kurulum, EkranSecimi) {
+  Ortam o;
+  QStringList secilenler;
+  const auto ekranlar = [&](KurulumGirdileri& g, const QString& secili) {
+    g.yetkiliAyar = true;
+    g.ekranlar = {{"DP-1", "DP-1 · 1920 × 1080"}, {"HDMI-A-1", "HDMI-A-1 · 2560 × 1440"}};
+    g.ekran = secili;
+    g.onEkran = [&](const QString& ad) { secilenler << ad; };
+  };
+  o.kur([&](KurulumGirdileri& g) { ekranlar(g, "HDMI-A-1"); }, QSize(1366, 1000));
+  onizle(*o.k, "kurulum-ekran-secimi");
+  ASSERT_TRUE(o.gorunur("ekranSatiri"));
+  const auto cip = [&](int i) { return o.bul<Dugme>(QStringLiteral("ekranCipi%1").arg(i).toLatin1().constData()); };
+  ASSERT_TRUE(cip(0) && cip(1) && cip(2));
+  EXPECT_EQ(cip(0)->gosterilenYazi(), "Otomatik");
+  EXPECT_EQ(cip(2)->gosterilenYazi(), "HDMI-A-1 · 2560 × 1440");
+  EXPECT_EQ(cip(2)->gorunum().cizgi, tema::kSeciliAcik.cizgi);
+  EXPECT_EQ(cip(1)->gorunum().cizgi, tema::kDinlenmeAcik.cizgi);
+  QTest::mouseClick(cip(1), Qt::LeftButton);
+  QTest::mouseClick(cip(0), Qt::LeftButton);
+  EXPECT_EQ(secilenler, (QStringList{"DP-1", ""}));
+  EXPECT_TRUE(o.kayitlar.empty());
+  // The redraw after the choice marks it.
+  o.ayarla([&](KurulumGirdileri& g) { ekranlar(g, ""); });
+  EXPECT_EQ(cip(0)->gorunum().cizgi, tema::kSeciliAcik.cizgi);
+  o.ayarla([](KurulumGirdileri&) {});
+  EXPECT_FALSE(o.gorunur("ekranSatiri"));
+}
+
 // Which parts show for which inputs; redraws keep what is typed and where the focus is.
 TEST(Kurulum, BolumlerVeYenidenCizim) {
   Ortam o;

@@ -17,32 +17,9 @@ ONBELLEK=${VEK_SISTEM_ONBELLEK:-/var/cache/tarvento-vek-sistem}
 BURASI=$(cd "$(dirname "$0")" && pwd)
 KUL=masa1
 
-# Needs root and the container tools; without them the test is skipped (77).
-[ "$(id -u)" = 0 ] || { echo "SKIP: root değil"; exit 77; }
-for arac in mmdebstrap systemd-nspawn nsenter setpriv; do
-  command -v "$arac" >/dev/null || { echo "SKIP: $arac yok (apt-get install mmdebstrap systemd-container)"; exit 77; }
-done
-
 source "$BURASI/sistem.sh"
+sistem_gerekenler
 
-HATA=0
-adim() {  # adim NAME CMD...: one step, PASS or FAIL with its time
-  local ad=$1 basla=$SECONDS
-  shift
-  if "$@"; then
-    echo "PASS: $ad ($((SECONDS - basla)) s)"
-  else
-    echo "FAIL: $ad ($((SECONDS - basla)) s)"
-    # What the next look needs: the seat's unit, the sessions, the seat user's programs.
-    {
-      icerde systemctl status --no-pager -n 15 "$(istemci_birimi "$KUL")"
-      icerde loginctl list-sessions --no-legend
-      icerde ps -u "$KUL" -o pid=,stat=,args=
-    } 2>&1 | sed 's/^/  | /' | head -n 60
-    HATA=1
-    return 1
-  fi
-}
 son() {
   [ "$HATA" = 0 ] && echo "sistem ($SUITE): tamam" || echo "sistem ($SUITE): HATA"
   exit "$HATA"

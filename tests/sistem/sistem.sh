@@ -21,6 +21,8 @@
 #   ekran_goruntusu USER FILE       PNG of the display (imagemagick: VEK_SISTEM_EK)
 #   sistem_yeniden_baslat           reboot, the overlay kept
 #   sistem_kapat                    poweroff, bounded; kills nspawn by its PID if it hangs
+#   sistem_gerekenler               skip (77) without root or the container tools
+#   adim NAME CMD...                one step of a test: PASS or FAIL, HATA=1 on failure
 #
 # SISTEM_SURE: bound of one icerde/kullanici command in seconds (60).
 
@@ -35,6 +37,38 @@ SISTEM_KAYIT=/run/tarvento-vek-sistem
 VEK_KIMLIK=${VEK_KIMLIK:-com.tarvento.tarventoVek}
 
 sistem_not() { echo "[sistem $(date +%T)] $*" >&2; }
+
+# Root and the container tools, or the test is skipped (77).
+sistem_gerekenler() {
+  [ "$(id -u)" = 0 ] || { echo "SKIP: root değil"; exit 77; }
+  local arac
+  for arac in mmdebstrap systemd-nspawn nsenter setpriv; do
+    command -v "$arac" >/dev/null || { echo "SKIP: $arac yok (apt-get install mmdebstrap systemd-container)"; exit 77; }
+  done
+}
+
+# One step, PASS or FAIL with its time; HATA=1 after any failure. On a failure it prints
+# what the next look needs: adim_ayrintisi, which a test may define anew (by default the
+# seat's unit, the sessions and the seat user's programs, $KUL).
+HATA=0
+adim() {  # adim NAME CMD...
+  local ad=$1 basla=$SECONDS
+  shift
+  if "$@"; then
+    echo "PASS: $ad ($((SECONDS - basla)) s)"
+  else
+    echo "FAIL: $ad ($((SECONDS - basla)) s)"
+    adim_ayrintisi 2>&1 | sed 's/^/  | /' | head -n 70
+    HATA=1
+    return 1
+  fi
+}
+birim_ayrintisi() {
+  icerde systemctl status --no-pager -n 15 "$(istemci_birimi "$KUL")"
+  icerde loginctl list-sessions --no-legend
+  icerde ps -u "$KUL" -o pid=,stat=,args=
+}
+adim_ayrintisi() { birim_ayrintisi; }
 
 # Waits until CMD succeeds, at most SECONDS (fractions allowed).
 bekle() {  # bekle SECONDS CMD...

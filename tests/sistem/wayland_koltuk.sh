@@ -6,47 +6,19 @@
 # access-list entries; it locks the session with the compositor's lock, a session opened
 # from the cashier gives the customer's terminal the keyboard, the end locks again, and
 # after kill -9 the outputs stay covered until systemd's restart locks again.
-# wayland_koltuk.sh DIR: the folder with the one Debian 13 package (scripts/debian13.sh
-# leaves it in build-debian13/paket/); skipped (77) while it has none, unless
-# VEK_SISTEM_PAKET_GEREKLI=1.
+# VEK_SISTEM_DEB: the Debian 13 package (hazir_paket.sh --betik wayland_koltuk.sh DIR
+# finds it). VEK_SISTEM_ONBELLEK: where the roots are kept.
 set -u
-KLASOR=${1:?paket klasörü}
+DEB=${VEK_SISTEM_DEB:?paket (VEK_SISTEM_DEB)}
 ONBELLEK=${VEK_SISTEM_ONBELLEK:-/var/cache/tarvento-vek-sistem}
 BURASI=$(cd "$(dirname "$0")" && pwd)
 KUL=masa1
 
-[ "$(id -u)" = 0 ] || { echo "SKIP: root değil"; exit 77; }
-for arac in mmdebstrap systemd-nspawn nsenter setpriv; do
-  command -v "$arac" >/dev/null || { echo "SKIP: $arac yok (apt-get install mmdebstrap systemd-container)"; exit 77; }
-done
-debler=("$KLASOR"/*.deb)
-if [ ! -f "${debler[0]}" ]; then
-  echo "$KLASOR içinde paket yok (bash scripts/debian13.sh yapar)"
-  [ "${VEK_SISTEM_PAKET_GEREKLI:-0}" = 1 ] && exit 1
-  exit 77
-fi
-[ ${#debler[@]} = 1 ] || { echo "HATA: $KLASOR içinde birden çok paket: ${debler[*]}"; exit 1; }
-DEB=${debler[0]}
-
 source "$BURASI/sistem.sh"
-
-HATA=0
-adim() {  # adim NAME CMD...: one step, PASS or FAIL with its time
-  local ad=$1 basla=$SECONDS
-  shift
-  if "$@"; then
-    echo "PASS: $ad ($((SECONDS - basla)) s)"
-  else
-    echo "FAIL: $ad ($((SECONDS - basla)) s)"
-    {
-      icerde systemctl status --no-pager -n 15 "$(istemci_birimi "$KUL")"
-      icerde loginctl list-sessions --no-legend
-      icerde ps -u "$KUL" -o pid=,stat=,args=
-      icerde tail -n 20 "$VERI/baglanti.log"
-    } 2>&1 | sed 's/^/  | /' | head -n 70
-    HATA=1
-    return 1
-  fi
+sistem_gerekenler
+adim_ayrintisi() {
+  birim_ayrintisi
+  icerde tail -n 20 "$VERI/baglanti.log"
 }
 son() {
   [ "$HATA" = 0 ] && echo "sistem (Wayland): tamam" || echo "sistem (Wayland): HATA"

@@ -74,6 +74,7 @@ resim panel
 # to, not to the one that had it: the customer moves the mouse into the game.
 imlec git 90 300
 imlec git 100 300
+bekle 3 _terminal_odakta || hata "imleç gelince terminal odağı almadı"
 tusla "oturumda" -k Return
 bekle 3 _dosyada "$YAZILAN" oturumda || hata "oturumda terminal yazılanı almadı"
 tikla 100 300

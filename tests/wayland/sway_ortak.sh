@@ -6,56 +6,16 @@
 for arac in sway grim wtype foot swaymsg python3; do
   command -v "$arac" >/dev/null || { echo "$arac yok: atlandı"; exit 77; }
 done
-KLASOR=$(mktemp -d)
-chmod 755 "$KLASOR"
 HATA=0
 hata() { echo "HATA: $*"; HATA=1; }
-BASLATILANLAR=()
-temizle() {
-  for p in "${BASLATILANLAR[@]}"; do kill -KILL "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$KLASOR"
-}
-trap temizle EXIT
-
-# As root: everything below runs as nobody, in a folder of its own.
-if [ "$(id -u)" = 0 ]; then
-  OLARAK=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-  chown nobody:nogroup "$KLASOR"
-else
-  OLARAK=()
-fi
-ORTAM=(env HOME="$KLASOR" XDG_RUNTIME_DIR="$KLASOR/run" WAYLAND_DISPLAY=wayland-vek
-  SWAYSOCK="$KLASOR/run/sway.sock" QT_QPA_PLATFORM=wayland)
-calistir() { "${OLARAK[@]}" "${ORTAM[@]}" "$@"; }
-# In the background, with $! the program's own PID (a function would be a subshell's).
-arkada() {  # arkada LOG CMD...: sets ARKA
-  local gunluk=$1
-  shift
-  "${OLARAK[@]}" "${ORTAM[@]}" "$@" >"$gunluk" 2>&1 &
-  ARKA=$!
-  BASLATILANLAR+=("$ARKA")
-}
-"${OLARAK[@]}" mkdir -m 700 "$KLASOR/run"
-cat >"$KLASOR/sway.conf" <<'KONF'
-output HEADLESS-1 resolution 800x600 position 0,0
+SWAY_CIKISLARI=3
+SWAY_AYARI='output HEADLESS-1 resolution 800x600 position 0,0
 output HEADLESS-2 resolution 800x600 position 800,0
 output HEADLESS-3 resolution 800x600 position 1600,0
 output * background #000000 solid_color
 input * xkb_layout tr
-default_border none
-KONF
-# The socket's name is ours, so a seat's own compositor is never reached.
-arkada "$KLASOR/sway.log" env WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=3 \
-  WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$KLASOR/sway.conf"
-# sway picks the display socket's name itself; WAYLAND_DISPLAY=wayland-vek is linked to it.
-for _ in $(seq 100); do
-  s=$(ls "$KLASOR/run" 2>/dev/null | grep -E '^wayland-[0-9]+$' | head -n1)
-  [ -n "$s" ] && [ -S "$KLASOR/run/sway.sock" ] && break
-  sleep 0.1
-done
-[ -n "${s:-}" ] && [ -S "$KLASOR/run/sway.sock" ] || { echo "sway açılmadı"; ls -la "$KLASOR/run"; cat "$KLASOR/sway.log"; exit 1; }
-"${OLARAK[@]}" ln -s "$s" "$KLASOR/run/wayland-vek"
+default_border none'
+source "$(dirname "${BASH_SOURCE[0]}")/sway_baslat.sh"
 
 # The colour at a point of one output ("r g b").
 renk() {  # renk OUTPUT X Y
@@ -123,6 +83,15 @@ calistir swaymsg focus output HEADLESS-1 >/dev/null 2>&1
 YAZILAN=$KLASOR/terminal.txt
 arkada /dev/null foot -e sh -c "stty raw -echo; printf '\\033[?1000h'; cat >$YAZILAN"
 _terminal_acik() { calistir swaymsg -t get_tree 2>/dev/null | grep -q '"app_id": "foot"'; }
+# The keyboard's focus on the terminal, as sway says.
+_terminal_odakta() {
+  calistir swaymsg -t get_tree 2>/dev/null | python3 -c '
+import json, sys
+def gez(n):
+    if n.get("focused") and n.get("app_id") == "foot": sys.exit(0)
+    for c in n.get("nodes", []) + n.get("floating_nodes", []): gez(c)
+gez(json.load(sys.stdin)); sys.exit(1)'
+}
 bekle 5 _terminal_acik || hata "terminal açılmadı"
 calistir swaymsg fullscreen enable >/dev/null 2>&1
 
