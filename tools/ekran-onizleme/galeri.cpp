@@ -454,6 +454,18 @@ std::vector<Durum> durumlar() {
     g.kasalar.push_back({QStringLiteral("192.168.1.10"), QStringLiteral("Demo Salon")});
     return new Kurulum(g);
   });
+  // Staff settings on a seat with two outputs: which one the views use.
+  ikisi(QStringLiteral("kurulum-ekranlar"), [] {
+    auto g = kurulumTaban();
+    g.yetkiliAyar = true;
+    g.onYetkili = {};
+    g.onVazgec = kBos;
+    g.ekranlar = {{QStringLiteral("DP-1"), QStringLiteral("DP-1 · 1920 × 1080")},
+                  {QStringLiteral("HDMI-A-1"), QStringLiteral("HDMI-A-1 · 2560 × 1440")}};
+    g.ekran = QStringLiteral("HDMI-A-1");
+    g.onEkran = [](const QString&) {};
+    return new Kurulum(g);
+  });
   ikisi(QStringLiteral("kurulum-engelli"), [] {
     auto g = kurulumTaban();
     g.firmaKutusu.sahiplikDurumu = QStringLiteral("baskasinin");
