@@ -17,7 +17,8 @@ source "$(dirname "$0")/../e2e/kasa_sim.sh"
 AYAR=$KLASOR/.local/share/com.tarvento.tarventoVek/tarvento_vek
 "${OLARAK[@]}" mkdir -p "$AYAR"
 printf '{"kod":"123456","pc":true}' | "${OLARAK[@]}" tee "$AYAR/ayar.json" >/dev/null
-kasa_baslat "$KASA_SIM" --duyuru-araligi 200 --onay-gecikme -1
+PIN='Şğ4İı'
+kasa_baslat "$KASA_SIM" --duyuru-araligi 200 --onay-gecikme -1 --pin "$PIN"
 kasa_bekle "ws://127.0.0.1:47800/kesu" || hata "kasa açılmadı"
 resim() {
   [ -n "${VEK_WAYLAND_RESIMLER:-}" ] || return 0
@@ -134,6 +135,19 @@ kasa_komut "ac 60"
 bekle 5 _panelde || hata "yeniden başlayan istemcide panel görünmedi"
 tusla "sonra" -k Return
 bekle 3 _dosyada "$YAZILAN" sonra || hata "yeniden başlayan istemcide oturumda terminal yazılanı almadı"
+
+# 7. Time up again; the staff dialog of the time-up screen, its PIN typed with the
+# Turkish layout: the cashier accepts only exactly that PIN.
+kasa_komut "kapat"
+bekle 3 hicbiri_onceki_gibi_degil || hata "ikinci kez süre bitince kilitlenmedi"
+sleep 0.5
+DOLDU_ORTA=$(renk HEADLESS-1 400 300)
+tikla 767 499
+_dialog_acik() { [ "$(renk HEADLESS-1 400 300)" != "$DOLDU_ORTA" ]; }
+bekle 3 _dialog_acik || hata "süre bitince dişliye tıklayınca yetkili penceresi açılmadı"
+tusla "$PIN" -k Return
+kasa_bekle 'staff check for ".*" accepted' 5 ||
+  hata "yetkili PIN'i kasaya aynen ulaşmadı: $(grep 'staff check' "$KASA_GUNLUK" | tail -n 2)"
 
 [ "$HATA" = 0 ] && echo "wayland istemcisi: tamam"
 exit "$HATA"
